@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/runtime/IThreadLocalStorage.h"
+
+namespace orlo {
+
+/// The slot in which each thread keeps the memory block behind `CException::what`.
+IThreadLocalStorage* getExceptionTextStorage();
+
+} // namespace orlo

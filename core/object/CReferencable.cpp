@@ -1,0 +1,10 @@
+#include "core/object/CReferencable.h"
+
+namespace orlo {
+
+void CReferencable::destroy() const
+{
+    delete this;
+}
+
+} // namespace orlo

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/object/IBase.h"
+
+#include <concepts>
+#include <cstddef>
+#include <utility>
+
+namespace orlo {
+
+/// An owning pointer to a counted object, or null. Like a raw pointer, one `P` is not for two threads to change.
+template <class T>
+class P {
+public:
+    P() = default;
+    P(std::nullptr_t) noexcept {}
+
+    /// Shares an object that someone else holds already. New objects come from `newObject`.
+    P(T* object)
+    noexcept
+        : m_object(object)
+    {
+        if (m_object)
+            base()->addRef();
+    }
+
+    P(const P& other)
+    noexcept
+        : P(other.get())
+    {
+    }
+
+    P(P&& other)
+    noexcept
+        : m_object(other.detach())
+    {
+    }
+
+    template <class U>
+    P(const P<U>& other)
+    noexcept requires std::convertible_to<U*, T*> : P(other.get())
+    {
+    }
+
+    template <class U>
+    P(P<U>&& other)
+    noexcept requires std::convertible_to<U*, T*> : m_object(other.detach())
+    {
+    }
+
+    ~P()
+    {
+        if (m_object)
+            base()->release();
+    }
+
+    /// The old object is released last, so it may be what keeps the new one alive.
+    P& operator=(P other) noexcept
+    {
+        std::swap(m_object, other.m_object);
+        return *this;
+    }
+
+    void reset() noexcept { *this = nullptr; }
+
+    T* get() const noexcept { return m_object; }
+    T& operator*() const noexcept { return *m_object; }
+    T* operator->() const noexcept { return m_object; }
+    explicit operator bool() const noexcept { return m_object != nullptr; }
+
+    bool operator==(std::nullptr_t) const noexcept { return m_object == nullptr; }
+
+    template <class U>
+    bool operator==(const P<U>& other) const noexcept
+    {
+        return m_object == other.get();
+    }
+
+private:
+    template <class U>
+    friend class P;
+
+    template <class U, class... Args>
+    friend P<U> newObject(Args&&...);
+
+    const IBase* base() const noexcept { return m_object; }
+    T* detach() noexcept { return std::exchange(m_object, nullptr); }
+
+    T* m_object = nullptr;
+};
+
+/// An owning pointer to a const object.
+template <class T>
+using PC = P<const T>;
+
+/// Creates an object. The pointer adopts the reference that a new object starts with.
+template <class T, class... Args>
+P<T> newObject(Args&&... args)
+{
+    P<T> pointer;
+    pointer.m_object = new T(std::forward<Args>(args)...);
+    return pointer;
+}
+
+} // namespace orlo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/text/String.h"
+
+#include <string_view>
+
+namespace orlo::win32 {
+
+/// A string as Windows takes it: terminated UTF-16, valid while this object lives. The null string reads as empty.
+class WideText {
+public:
+    explicit WideText(const String& text);
+
+    const wchar_t* get() const { return static_cast<const wchar_t*>(m_text->getData()); }
+    /// The code units, without the terminator.
+    std::wstring_view view() const { return {get(), m_text->getByteLength() / sizeof(wchar_t)}; }
+
+private:
+    String m_text;
+};
+
+} // namespace orlo::win32
