@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/object/CObject.h"
+#include "core/text/String.h"
+
+namespace orlo {
+
+/// A version number of four parts.
+class CVersion : public CObject {
+public:
+    CVersion(int major, int minor, int build, int revision);
+
+    /// Such as "6.1.7601.0".
+    String toString() const override;
+
+    int major;
+    int minor;
+    int build;
+    int revision;
+};
+
+} // namespace orlo
