@@ -12,7 +12,6 @@ class CException : public std::exception, public CObject {
 public:
     /// Either text may be null, and then stays so.
     explicit CException(const String& description, const String& title = null);
-    ~CException() override;
 
     /// Returns the description as code-page text. It is valid while the exception lives and until the calling thread
     /// next calls `what` on any exception.

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "core/containers/CValueList.h"
+#include "core/object/CObject.h"
 #include "core/runtime/IStringLocalizer.h"
 #include "core/runtime/Mutex.h"
+#include "core/text/String.h"
+
+#include <map>
 
 namespace orlo {
 
@@ -16,7 +19,7 @@ public:
 
 private:
     Mutex m_mutex;
-    P<IValueList> m_texts = newObject<CValueList>(true);
+    std::map<String, String> m_texts;
     P<IStringLocalizer> m_fallback;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text/String.h"
+#include "core/text/StringConversions.h"
 
 #include <string_view>
 
@@ -9,7 +9,10 @@ namespace orlo::win32 {
 /// A string as Windows takes it: terminated UTF-16, valid while this object lives. The null string reads as empty.
 class WideText {
 public:
-    explicit WideText(const String& text);
+    explicit WideText(const String& text)
+        : m_text(toWCharString(text))
+    {
+    }
 
     const wchar_t* get() const { return static_cast<const wchar_t*>(m_text->getData()); }
     /// The code units, without the terminator.
