@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/containers/TFrailArray.h"
+#include "core/runtime/Mutex.h"
+#include "discaccess/CBase.h"
+#include "discaccess/drives/IDrive.h"
+#include "discaccess/drives/IDriveManagerListener.h"
+#include "windows/messaging/CMessageWindow.h"
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace zorvpp {
+
+/// Lists the library's drives once, at the first lookup, and tells listeners of discs that come and go.
+///
+/// Any thread may look up drives. Events are sent only while the thread that made the manager handles its messages.
+class CDriveManager final : public CBase, public virtual orlo::win32::CMessageWindow::IMessageListener {
+public:
+    static constexpr std::chrono::seconds kDiscTimeout{30};
+
+    /// `discTimeout` is how long a drive is polled for a disc after its volume has arrived.
+    explicit CDriveManager(std::chrono::milliseconds discTimeout = kDiscTimeout);
+    ~CDriveManager() override;
+
+    /// The drive whose root folder `uri` names, in any letter case; null if there is none or `uri` is null. Every drive
+    /// that is looked at forgets its disc. Throws CZORVPPException if the drives cannot be listed.
+    orlo::P<IDrive> findDrive(const orlo::IURI* uri);
+
+    /// The drive of that index in the library, which forgets its disc.
+    orlo::P<IDrive> getDrive(int index);
+
+    /// The listener is not kept alive: it must be removed before it dies.
+    void addListener(IDriveManagerListener& listener);
+    void removeListener(IDriveManagerListener& listener);
+    void notifyListeners(IDrive& drive, DriveEvent event);
+
+    void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+} // namespace zorvpp
