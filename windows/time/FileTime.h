@@ -1,8 +1,8 @@
 #pragma once
 
-#include <windows.h>
-
 #include <cstdint>
+
+#include <windows.h>
 
 /// Conversions between FILETIME and the library's times, which count from 1900-01-01 00:00 UTC. They round toward
 /// zero, and wrap around in 64 bits where a value is out of range.
