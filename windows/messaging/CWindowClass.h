@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/object/CObject.h"
+#include "core/runtime/Mutex.h"
+#include "windows/support/ThisModule.h"
+
+#include <atomic>
+#include <vector>
+
+#include <windows.h>
+
+namespace orlo::win32 {
+
+class CMessageWindow;
+
+/// This module's class of message windows, and the one way by which Windows calls into them.
+///
+/// Only its own thread can destroy a window, and a class cannot go while it has windows, but the module may be unloaded
+/// on any thread. So the class names Windows' default procedure, and each window is pointed at ours only while it is
+/// attached. Any thread can undo that, after which neither window nor class refers to this module's code.
+class CWindowClass final : public CObject {
+public:
+    static constexpr wchar_t kName[] = L"orlo.win32.CMessageWindow.WindowClass";
+
+    /// The first call arranges that all windows are closed at unload, before any process-wide object is destroyed.
+    static const P<CWindowClass>& get();
+
+    /// Hands a message from the queue straight to the message window that it is for, so that what the window throws
+    /// has no frame of Windows to cross. Returns false when the message is for something else.
+    static bool deliverDirectly(const MSG& message);
+
+    /// Throws CError when the window cannot be created.
+    HWND createWindow(HWND parent);
+
+    void attach(CMessageWindow& window);
+    void close(CMessageWindow& window);
+
+    /// Closes every window and unregisters the class. Waits for other threads to leave our procedure, but only for a
+    /// bounded time: the caller holds the loader lock, which they may need.
+    void closeAll();
+
+private:
+    static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
+    LRESULT deliver(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    P<CMessageWindow> findWindow(HWND handle) const;
+    bool detach(CMessageWindow& window);
+    std::vector<HWND> detachAll();
+    void awaitRunningCalls() const;
+
+    const HINSTANCE m_module = thisModule();
+    Mutex m_mutex;
+    std::vector<CMessageWindow*> m_windows;
+    std::atomic<int> m_runningCalls = 0;
+};
+
+} // namespace orlo::win32
