@@ -1,0 +1,39 @@
+#include "windows/system/WindowsPath.h"
+
+#include "core/errors/CError.h"
+
+namespace orlo::win32 {
+namespace {
+
+/// Short of MAX_PATH, since Windows wants room for a file name in a folder.
+constexpr std::size_t kLongPathLength = 240;
+
+constexpr std::wstring_view kUNCPrefix = LR"(\\)";
+constexpr std::wstring_view kLongPrefix = LR"(\\?\)";
+constexpr std::wstring_view kLongUNCPrefix = LR"(\\?\UNC\)";
+
+} // namespace
+
+std::wstring withLongPathPrefix(std::wstring path, const WindowsVersion& version)
+{
+    if (path.size() < kLongPathLength)
+        return path;
+    if (version.isNT() && path.starts_with(kUNCPrefix))
+        return path.replace(0, kUNCPrefix.size(), kLongUNCPrefix);
+    if (version.isNT() && hasDrive(path))
+        return path.insert(0, kLongPrefix);
+
+    throw CError(L"Error: Windows path is longer than MAX_PATH and the limit cannot be circumvented (path='"
+                 + String::fromWChars(path.c_str()) + L"').");
+}
+
+std::wstring withoutLongPathPrefix(std::wstring_view path)
+{
+    if (path.starts_with(kLongUNCPrefix))
+        return std::wstring(kUNCPrefix).append(path.substr(kLongUNCPrefix.size()));
+    if (path.starts_with(kLongPrefix))
+        path.remove_prefix(kLongPrefix.size());
+    return std::wstring(path);
+}
+
+} // namespace orlo::win32

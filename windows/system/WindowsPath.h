@@ -1,0 +1,24 @@
+#pragma once
+
+#include "windows/support/WindowsVersion.h"
+
+#include <string>
+#include <string_view>
+
+/// The prefixes by which a Windows path gets past MAX_PATH.
+namespace orlo::win32 {
+
+/// Prefixes a path that is close to the limit or beyond it. Throws CError for one that can take no prefix: a relative
+/// path, or any path off NT.
+std::wstring withLongPathPrefix(std::wstring path, const WindowsVersion& version);
+
+/// The ordinary spelling of a path, whether or not it has a prefix.
+std::wstring withoutLongPathPrefix(std::wstring_view path);
+
+/// True for a path that begins with a drive letter and its colon.
+inline bool hasDrive(std::wstring_view path)
+{
+    return path.size() >= 2 && path[1] == L':';
+}
+
+} // namespace orlo::win32
