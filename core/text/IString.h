@@ -249,12 +249,16 @@ public:
     virtual P<IString> nextTokenAnyOf(StringPos& position, const WideSet& set, int* which = nullptr) const = 0;
     virtual P<IString> nextTokenAnyOf(StringPos& position, const NarrowSet& set, int* which = nullptr) const = 0;
     virtual P<IString> nextTokenAnyOf(StringPos& position, const CodePointSet& set, int* which = nullptr) const = 0;
-    virtual P<IString> nextTokenAnyNoCase(StringPos& position, const WideTexts& separators, int* which = nullptr) const = 0;
-    virtual P<IString> nextTokenAnyNoCase(StringPos& position, const NarrowTexts& separators, int* which = nullptr) const = 0;
-    virtual P<IString> nextTokenAnyNoCase(StringPos& position, const Strings& separators, int* which = nullptr) const = 0;
+    virtual P<IString> nextTokenAnyNoCase(StringPos& position, const WideTexts& separators,
+                                          int* which = nullptr) const = 0;
+    virtual P<IString> nextTokenAnyNoCase(StringPos& position, const NarrowTexts& separators,
+                                          int* which = nullptr) const = 0;
+    virtual P<IString> nextTokenAnyNoCase(StringPos& position, const Strings& separators,
+                                          int* which = nullptr) const = 0;
     virtual P<IString> nextTokenAnyOfNoCase(StringPos& position, const WideSet& set, int* which = nullptr) const = 0;
     virtual P<IString> nextTokenAnyOfNoCase(StringPos& position, const NarrowSet& set, int* which = nullptr) const = 0;
-    virtual P<IString> nextTokenAnyOfNoCase(StringPos& position, const CodePointSet& set, int* which = nullptr) const = 0;
+    virtual P<IString> nextTokenAnyOfNoCase(StringPos& position, const CodePointSet& set,
+                                            int* which = nullptr) const = 0;
 
     // Counting
 
@@ -367,9 +371,9 @@ public:
     virtual int getByteLength() const = 0;
 
     /// A plain text would silently be taken for a set here. Say TTextArg(set), or call String::replaceAll.
-    template<CodeUnit Char>
+    template <CodeUnit Char>
     void replaceAll(const Char* needle, const IString& with) const = delete;
-    template<CodeUnit Char>
+    template <CodeUnit Char>
     void replaceAllNoCase(const Char* needle, const IString& with) const = delete;
 };
 

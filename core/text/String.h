@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <utility>
 
 namespace orlo {
 
@@ -28,7 +29,7 @@ public:
     String(const IString* string);
 
     /// Copies zero-terminated code-page, UTF-16 or UTF-32 text.
-    template<CodeUnit Char>
+    template <CodeUnit Char>
     String(const Char* const& text)
         : String(copyOf(text))
     {
@@ -36,16 +37,27 @@ public:
 
     /// Borrows a literal or a `constexpr` array. Any other array, such as a field of a record, is copied up to its
     /// terminator or its end.
-    template<CodeUnit Char, std::size_t Size>
+    template <CodeUnit Char, std::size_t Size>
     String(const Char (&text)[Size])
         : String(fromArray(text, Size))
     {
     }
 
-    // There is no move: it would leave a handle without a string.
     String(const String&) = default;
     String& operator=(const String&) = default;
     ~String() = default;
+
+    /// A handle that was moved from still holds some string.
+    String(String&& other) noexcept
+        : m_string(other.m_string)
+    {
+    }
+
+    String& operator=(String&& other) noexcept
+    {
+        std::swap(m_string, other.m_string);
+        return *this;
+    }
 
     /// These copy their input. A length of -1 means up to the terminator.
     static String fromCodePage(const char* text, int byteLength = -1);

@@ -3,7 +3,7 @@
 namespace orlo {
 
 /// A borrowed list of needles: `const wchar_t*`, `const char*` (Latin-1) or `const IString*`.
-template<class Item>
+template <class Item>
 struct TTextArray {
     /// A count of -1 means up to the first null item.
     constexpr TTextArray(const Item* first, int itemCount)
@@ -12,7 +12,7 @@ struct TTextArray {
     {
     }
 
-    template<int Count>
+    template <int Count>
     constexpr TTextArray(const Item (&all)[Count])
         : TTextArray(all, Count)
     {

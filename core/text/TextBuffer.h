@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace orlo {
+
+struct FreeDeleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+
+/// The bytes that a string owns. They come from malloc, like those that a caller hands over.
+using TextBuffer = std::unique_ptr<void, FreeDeleter>;
+
+/// The zero bytes behind a text: enough to hold a whole zero unit even when the text's last unit is cut short.
+constexpr int terminatorSize(int unitSize)
+{
+    return 2 * unitSize - 1;
+}
+
+/// Room for a text, with the terminator already behind it. Throws std::bad_alloc, also for a text too long for an int.
+TextBuffer allocateText(std::int64_t byteLength, int unitSize);
+
+} // namespace orlo
