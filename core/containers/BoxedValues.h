@@ -9,7 +9,8 @@ namespace orlo {
 class String;
 
 /// A number or a truth value as an object. It takes no lock.
-template <class T> class IBoxedValue : public virtual IBase {
+template <class T>
+class IBoxedValue : public virtual IBase {
 public:
     virtual void set(T value) = 0;
     virtual T get() const = 0;
@@ -22,7 +23,8 @@ using IFloat = IBoxedValue<float>;
 using IDouble = IBoxedValue<double>;
 
 /// The implementation that all five kinds of box share.
-template <class T> class TBoxedValue : public CObject, public virtual IBoxedValue<T> {
+template <class T>
+class TBoxedValue : public CObject, public virtual IBoxedValue<T> {
 public:
     explicit TBoxedValue(T value)
         : m_value(value)

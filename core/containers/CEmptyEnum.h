@@ -11,7 +11,7 @@ public:
     bool hasNext() const override { return false; }
     std::uint32_t getCount() const override { return 0; }
     PC<IBase> next() override { return nextMutable(); }
-    void reset() override { }
+    void reset() override {}
     P<IBase> nextMutable() override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/Direction.h"
 #include "core/containers/TCleaningSimpleArray.h"
 #include "core/object/P.h"
 #include "core/object/PFrail.h"
@@ -32,8 +33,6 @@ protected:
     };
 
     using Entries = TCleaningSimpleArray<Entry>;
-
-    enum class Direction { firstToLast, lastToFirst };
 
     /// Visits the entries that were there when it began and still are when their turn comes.
     class Walk {

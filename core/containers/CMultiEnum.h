@@ -9,7 +9,8 @@
 namespace orlo {
 
 /// Delivers the items of several enumerators, one after the other. Resetting it resets all of them.
-template <class Enum> class TMultiEnum : public CObject, public virtual Enum {
+template <class Enum>
+class TMultiEnum : public CObject, public virtual Enum {
 public:
     /// Appends an enumerator. Throws CInvalidObjectStateError once any other operation has been called.
     void add(P<Enum> part);
@@ -34,7 +35,7 @@ extern template class TMultiEnum<IConstEnum>;
 extern template class TMultiEnum<IEnum>;
 
 /// Chains read-only enumerators.
-class CConstMultiEnum final : public TMultiEnum<IConstEnum> { };
+class CConstMultiEnum final : public TMultiEnum<IConstEnum> {};
 
 /// Chains enumerators of modifiable items.
 class CMultiEnum final : public TMultiEnum<IEnum> {

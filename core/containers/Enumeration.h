@@ -16,7 +16,8 @@ P<IString> nextString(const P<IConstEnum>& items);
 P<IString> nextString(const P<IEnum>& items);
 
 /// The enumerator that can hand out a T: a const T needs no more than an IConstEnum.
-template <class T> using EnumFor = std::conditional_t<std::is_const_v<T>, IConstEnum, IEnum>;
+template <class T>
+using EnumFor = std::conditional_t<std::is_const_v<T>, IConstEnum, IEnum>;
 
 /// Takes the next item, modifiable where the enumerator's type allows it.
 inline PC<IBase> takeNext(IConstEnum& items)
@@ -32,7 +33,8 @@ inline P<IBase> takeNext(IEnum& items)
 /// The remaining items of an enumerator, each as a P<T>. An item that is neither null nor a T throws CCastError.
 ///
 ///     for (const PC<IURI>& root : itemsOf<const IURI>(fileSystem.getRootURIs()))
-template <class T> auto itemsOf(P<EnumFor<T>> items)
+template <class T>
+auto itemsOf(P<EnumFor<T>> items)
 {
     return TPullRange([items = std::move(items)]() -> std::optional<P<T>> {
         if (!items->hasNext())

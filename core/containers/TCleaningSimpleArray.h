@@ -6,7 +6,8 @@ namespace orlo {
 
 /// A TSimpleArray that can also shrink. An element has left the array by the time it is released, so the destructor
 /// that this may run is free to use the array.
-template <class T> class TCleaningSimpleArray final : public TSimpleArray<T> {
+template <class T>
+class TCleaningSimpleArray final : public TSimpleArray<T> {
 public:
     using TSimpleArray<T>::TSimpleArray;
 
@@ -29,19 +30,10 @@ public:
         if (count > this->getCount())
             this->insertGap(this->kEnd, static_cast<std::uint32_t>(count - this->getCount()));
         else
-            releaseRange(count);
+            this->releaseRange(count);
     }
 
-    void clear() { releaseRange(0); }
-
-private:
-    void releaseRange(int first)
-    {
-        // Taking from the back costs nothing; the reversal keeps the order of release first to last.
-        std::reverse(this->elements().begin() + first, this->elements().end());
-        while (this->getCount() > first)
-            removeAt(this->getCount() - 1);
-    }
+    void clear() { this->releaseAll(); }
 };
 
 } // namespace orlo

@@ -14,7 +14,8 @@ namespace orlo {
 ///
 /// A walk holds each listener for the time of its call, and that call may change or even destroy the list: a listener
 /// that is removed before its turn is left out, and so is one that is added during the walk.
-template <class T> class TFrailArray final : public CFrailArrayTemplateBase {
+template <class T>
+class TFrailArray final : public CFrailArrayTemplateBase {
 public:
     /// Appends an entry that keeps the listener, which may be null, alive.
     void add(const P<T>& listener) { addEntry(PFrail<IBase>(listener.get())); }

@@ -7,7 +7,8 @@
 namespace orlo {
 
 /// Lets a range-based for loop run, once, over a function that gives a std::optional value until it gives none.
-template <class Pull> class TPullRange {
+template <class Pull>
+class TPullRange {
 public:
     class Iterator {
     public:

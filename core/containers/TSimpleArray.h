@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
+#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -13,7 +15,8 @@ namespace orlo {
 
 /// The buffer behind the arrays. Its capacity grows by a fixed step, or straight to what is needed when that is more.
 /// An index out of range throws CInvalidArgError.
-template <class T> class TSimpleArray : public CObject {
+template <class T>
+class TSimpleArray : public CObject {
 public:
     static constexpr int kDefaultGrowthStep = 10;
     static constexpr int kEnd = -1;
@@ -49,7 +52,7 @@ public:
     {
         checkNotNegative(start, "TSimpleArray::indexOf");
         const auto found = std::find_if(m_elements.begin() + std::min(start, getCount()), m_elements.end(),
-            [object](const T& element) { return element.get() == object; });
+                                        [object](const T& element) { return element.get() == object; });
         return found == m_elements.end() ? kNotFound : static_cast<int>(found - m_elements.begin());
     }
 
@@ -65,6 +68,8 @@ public:
     void setCapacity(int capacity)
     {
         checkNotNegative(capacity, "TSimpleArray::setCapacity");
+        if (std::cmp_greater(capacity, m_elements.max_size()))
+            throw std::bad_alloc();
         if (capacity >= getCapacity()) {
             m_elements.reserve(static_cast<std::size_t>(capacity));
             return;
@@ -96,7 +101,7 @@ public:
     {
         const int position = insertionPoint(index);
         makeRoomFor(count);
-        m_elements.insert(m_elements.begin() + position, count, T());
+        m_elements.insert(m_elements.begin() + position, std::size_t{count}, T());
     }
 
     /// Puts the `count` elements from `source` on directly before the one at `target`, which may be the count.
@@ -132,6 +137,23 @@ protected:
         T element = std::move(m_elements.begin()[index]);
         m_elements.erase(m_elements.begin() + index);
         return element;
+    }
+
+    /// Removes the elements from `first` on, and only then releases them.
+    void releaseRange(int first)
+    {
+        const auto begin = m_elements.begin() + first;
+        const std::vector<T> released(std::make_move_iterator(begin), std::make_move_iterator(m_elements.end()));
+        m_elements.erase(begin, m_elements.end());
+    }
+
+    /// As releaseRange(0), but it cannot fail.
+    void releaseAll()
+    {
+        std::vector<T> released = std::exchange(m_elements, {});
+        released.clear();
+        if (m_elements.empty())
+            m_elements.swap(released);
     }
 
 private:

@@ -10,7 +10,8 @@ namespace orlo {
 
 /// A chained hash table whose order depends on nothing but the hashes and the order of insertion.
 /// `Key` is a handle to something with hashCode(), and has ==.
-template <class Key, class Value> class TSimpleHashTable {
+template <class Key, class Value>
+class TSimpleHashTable {
 public:
     std::size_t getCount() const { return m_entryCount; }
 
@@ -22,14 +23,14 @@ public:
     {
         const std::uint32_t hash = key->hashCode();
         if (Value* value = findIn(*this, key, hash))
-            return { *value, false };
+            return {*value, false};
 
         if (static_cast<double>(m_entryCount + 1) >= static_cast<double>(m_buckets.size()) * kLoadFactor)
             grow();
         Chain& chain = m_buckets[hash % m_buckets.size()];
-        chain.push_front({ hash, key, Value() });
+        chain.push_front({hash, key, Value()});
         ++m_entryCount;
-        return { chain.front().value, true };
+        return {chain.front().value, true};
     }
 
     /// False when the key is absent. As in clear(), the table is in order again before a value is destroyed.
@@ -75,7 +76,10 @@ private:
         Key key;
         Value value;
 
-        bool matches(const Key& otherKey, std::uint32_t otherHash) const { return hash == otherHash && key == otherKey; }
+        bool matches(const Key& otherKey, std::uint32_t otherHash) const
+        {
+            return hash == otherHash && key == otherKey;
+        }
     };
 
     using Chain = std::forward_list<Node>;
