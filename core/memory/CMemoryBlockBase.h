@@ -23,7 +23,7 @@ public:
     void remove(int offset, int count) override;
     void append(const IMemoryBlock& other) override;
     void append(const void* data, int count) override;
-    void detach() override { }
+    void detach() override {}
 
     void serialize(IDataOutStream& writer) const override;
     bool deserialize(IDataInStream& reader) override;
