@@ -5,7 +5,6 @@
 #include "core/text/String.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace orlo {
 
@@ -40,14 +39,15 @@ public:
 
 private:
     void goToNextFormatField();
+    bool fillStar(std::int64_t value);
     void expect(FormatField::Kind kind, const char* method) const;
-    void finishField(const std::string& text);
-    void append(const String& text);
+    void finishField(const String& text);
+    void appendLiteral(StringPos begin, StringPos end);
 
     String m_format;
     StringPos m_position = StringPos::begin;
     FormatField m_field;
-    String m_result;
+    String m_result = L"";
 };
 
 } // namespace orlo

@@ -20,11 +20,13 @@ public:
     int count() const;
 
     /// Goes back to the first piece.
-    void reset();
+    void reset() { m_cursor = start(); }
 
 private:
+    const wchar_t* start() const;
+
     String m_text;
-    const wchar_t* m_cursor = nullptr;
+    const wchar_t* m_cursor;
     wchar_t m_separator;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/String.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,10 +28,17 @@ struct FormatField {
     bool spaceSign = false;
 };
 
-/// The text of an integer field.
-std::string formatInteger(const FormatField& field, std::int64_t value, bool isSigned);
+/// Reads the field whose "%" stands before `position`, and moves behind it. Throws CInvalidArgError for a malformed
+/// one.
+FormatField parseFormatField(const String& format, StringPos& position);
 
-/// The text of a floating-point field, as the runtime library prints it in its current locale.
+/// Throws the CInvalidArgError of a method that found `problem` in a format.
+[[noreturn]] void throwFormatError(const char* problem, const String& format, const char* method);
+
+/// The text of a field with its padding. The runtime library prints doubles and ASCII characters, in its locale.
+std::string formatInteger(const FormatField& field, std::int64_t value, bool isSigned);
 std::string formatDouble(const FormatField& field, double value);
+std::string formatAscii(const FormatField& field, char character);
+String formatString(const FormatField& field, const String& value);
 
 } // namespace orlo
