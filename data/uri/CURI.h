@@ -24,7 +24,7 @@ public:
 
     /// The empty URI.
     CURI() = default;
-    CURI(const CURI& other);
+    CURI(const CURI& other) = default;
     explicit CURI(const CURI* other);
     explicit CURI(const IURI& other);
     /// Parses a text; every text is some URI. The decoded path is normalised, the raw one stays as written.
@@ -36,7 +36,7 @@ public:
     /// `reference`, resolved against `base`.
     CURI(const IURI& base, const IURI& reference);
 
-    CURI& operator=(const CURI& other);
+    CURI& operator=(const CURI& other) = default;
     CURI& operator=(const CURI* other);
     CURI& operator=(const IURI& other);
     /// Takes every part as `other` reports it.
@@ -150,6 +150,7 @@ public:
 
 private:
     static constexpr int kNoPort = -1;
+    static constexpr char32_t kFirstNonASCII = 0x80;
 
     /// One part in both its forms.
     struct Part {
@@ -163,14 +164,19 @@ private:
 
     void parse(const String& text);
     void parseSchemeSpecificPart(const String& text);
+    void resolvePath(const IURI& base);
+
+    // Each of these sets a part together with all that derives from it.
     void parseAuthority(const String& authority);
-    void composeAuthority(const String& userInfo, const String& host, const String& portText);
-    void setPort(const String& portText);
+    void setServer(const Part& userInfo, const String& host, const String& portText);
     void setRawPath(const String& path);
     void splitPath();
-    void resolvePath(const IURI& base);
-    void updateSchemeSpecificPart();
+
+    /// Puts a slash before a path that would otherwise run into the authority and so name another host.
+    String detachedFromAuthority(const String& path) const;
+    String composeAuthority() const;
     String composeSchemeSpecificPart() const;
+    void updateSchemeSpecificPart();
 
     String m_scheme = null;
     Part m_schemeSpecificPart;

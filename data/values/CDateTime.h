@@ -15,7 +15,7 @@ public:
     static constexpr int noZone = 24 * 60;
 
     /// Takes the values as they come.
-    CDateTime(int year, int month, int day, int hour, int minute, int second, int zone);
+    CDateTime(int fullYear, int monthOfYear, int dayOfMonth, int hours, int minutes, int seconds, int zoneMinutes);
 
     /// The local wall-clock time, with the offset in force then as its zone.
     static CDateTime fromLocalTime(std::int64_t microseconds);

@@ -7,8 +7,9 @@ namespace orlo {
 /// The version of an operating system. Its text is the version number alone.
 class COSVersionInfo : public CVersion {
 public:
-    COSVersionInfo(const String& name, int major, int minor, int build, int revision)
-        : CVersion(major, minor, build, revision), name(name)
+    COSVersionInfo(const String& systemName, int majorNumber, int minorNumber, int buildNumber, int revisionNumber)
+        : CVersion(majorNumber, minorNumber, buildNumber, revisionNumber)
+        , name(systemName)
     {
     }
 

@@ -3,6 +3,7 @@
 #include "core/text/String.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace orlo {
 
@@ -15,7 +16,7 @@ String bytesToHex(const void* data, int size);
 /// Throws CParseError at the first character that is no hexadecimal digit.
 void hexToBytes(const String& hex, IMemoryBlock& block, int offset);
 
-/// The byte that two hexadecimal digits of either case spell; -1 when one of them is no such digit.
-int hexDigitsToByte(std::uint32_t high, std::uint32_t low);
+/// Steps over two characters and gives the byte that they spell; nothing unless both are hexadecimal digits.
+std::optional<std::uint8_t> readHexByte(const String& text, StringPos& position);
 
 } // namespace orlo
