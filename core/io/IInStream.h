@@ -12,7 +12,7 @@ class IInStream : public virtual IStreamBase {
 public:
     /// Writes the rest of this stream to `target`, `bufferSize` bytes at a time, or as much as passes until `stop` is
     /// set. With a null `buffer` it uses one of its own. Neither stream is flushed or closed.
-    virtual void copyTo(IOutStream& target, void* buffer, int bufferSize, ISignal* stop = nullptr);
+    virtual void copyTo(IOutStream& target, void* buffer, int bufferSize, const ISignal* stop = nullptr);
 
     /// Reads `count` bytes and returns that count. When fewer are left it takes those and throws CEndOfStreamError.
     virtual int readFully(void* buffer, int count);

@@ -7,6 +7,8 @@
 namespace orlo {
 
 /// An input-output stream with markers.
-class IResetableIOStream : public virtual IIOStream, public virtual IResetableInStream, public virtual IResetableOutStream {};
+class IResetableIOStream : public virtual IIOStream,
+                           public virtual IResetableInStream,
+                           public virtual IResetableOutStream {};
 
 } // namespace orlo

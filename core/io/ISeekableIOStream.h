@@ -7,6 +7,8 @@
 namespace orlo {
 
 /// A stream that can do everything; it converts to every other stream interface.
-class ISeekableIOStream : public virtual IResetableIOStream, public virtual ISeekableInStream, public virtual ISeekableOutStream {};
+class ISeekableIOStream : public virtual IResetableIOStream,
+                          public virtual ISeekableInStream,
+                          public virtual ISeekableOutStream {};
 
 } // namespace orlo

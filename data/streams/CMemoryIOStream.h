@@ -43,10 +43,11 @@ public:
     void seekRelative(std::int64_t offset) override;
 
 private:
+    // These expect the lock to be held.
     void requireOpen() const;
     int position() const;
-    std::uint8_t* bytesAt(int offset) const;
-    void growTo(int size);
+    int advance(int count);
+    void growTo(int end);
     void seekFrom(int origin, std::int64_t offset);
 
     Mutex m_mutex;

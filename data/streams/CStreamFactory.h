@@ -31,26 +31,39 @@ public:
     P<ISeekableInStream> tryOpenSeekableInStream(const IURI& uri, StreamShareMode share) override;
     P<ISeekableInStream> openSeekableInStream(const IURI& uri, StreamShareMode share) override;
 
-    P<IOutStream> tryOpenOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
-    P<IOutStream> openOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
+    P<IOutStream> tryOpenOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                   bool deleteOnClose) override;
+    P<IOutStream> openOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                bool deleteOnClose) override;
 
-    P<IResetableOutStream> tryOpenResetableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
-    P<IResetableOutStream> openResetableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
+    P<IResetableOutStream> tryOpenResetableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                     bool deleteOnClose) override;
+    P<IResetableOutStream> openResetableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                  bool deleteOnClose) override;
 
-    P<ISeekableOutStream> tryOpenSeekableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
-    P<ISeekableOutStream> openSeekableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
+    P<ISeekableOutStream> tryOpenSeekableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                   bool deleteOnClose) override;
+    P<ISeekableOutStream> openSeekableOutStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                bool deleteOnClose) override;
 
-    P<IIOStream> tryOpenIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
-    P<IIOStream> openIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
+    P<IIOStream> tryOpenIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                 bool deleteOnClose) override;
+    P<IIOStream> openIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                              bool deleteOnClose) override;
 
-    P<IResetableIOStream> tryOpenResetableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
-    P<IResetableIOStream> openResetableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
+    P<IResetableIOStream> tryOpenResetableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                   bool deleteOnClose) override;
+    P<IResetableIOStream> openResetableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                bool deleteOnClose) override;
 
-    P<ISeekableIOStream> tryOpenSeekableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
-    P<ISeekableIOStream> openSeekableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, bool deleteOnClose) override;
+    P<ISeekableIOStream> tryOpenSeekableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                                 bool deleteOnClose) override;
+    P<ISeekableIOStream> openSeekableIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation,
+                                              bool deleteOnClose) override;
 
 private:
-    /// Gives null when the URI is not for this factory, and otherwise a stream that converts to the interface asked for.
+    /// Gives null when the URI is not for this factory, and otherwise a stream that converts to the interface asked
+    /// for.
     virtual P<IStreamBase> tryOpen(const StreamRequest& request) = 0;
 
     template <class Stream, class... Options>

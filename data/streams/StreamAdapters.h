@@ -14,7 +14,10 @@ namespace orlo {
 template <class Inner>
 class TStreamAdapter : public CObject, public virtual IStreamBase {
 public:
-    explicit TStreamAdapter(P<Inner> inner) : m_inner(std::move(inner)) {}
+    explicit TStreamAdapter(P<Inner> inner)
+        : m_inner(std::move(inner))
+    {
+    }
 
     std::uint64_t getPosition() const override { return m_inner->getPosition(); }
     std::uint64_t getSize() const override { return m_inner->getSize(); }

@@ -12,7 +12,10 @@ namespace orlo {
 template <class Stream>
 class TStreamMarker final : public CObject, public virtual IStreamMarker {
 public:
-    explicit TStreamMarker(std::uint64_t position) : m_position(position) {}
+    explicit TStreamMarker(std::uint64_t position)
+        : m_position(position)
+    {
+    }
 
     /// The position to seek to. Throws CCastError for the marker of another class of stream.
     static std::int64_t positionOf(const IStreamMarker& marker)

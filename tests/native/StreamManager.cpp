@@ -1,0 +1,10 @@
+#include "data/streams/CStreamManager.h"
+
+namespace orlo {
+
+P<IStreamManager> createStreamManager()
+{
+    return newObject<CStreamManager>();
+}
+
+} // namespace orlo
