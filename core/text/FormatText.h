@@ -11,7 +11,7 @@ template <class... Values>
 String formatText(const String& pattern, const Values&... values)
 {
     CStringFormat format(pattern);
-    const auto push = [&format]<class Value>(const Value& value) {
+    [[maybe_unused]] const auto push = [&format]<class Value>(const Value& value) {
         if constexpr (std::is_integral_v<Value>)
             format.doInt(static_cast<std::int64_t>(value), std::is_signed_v<Value>);
         else if constexpr (std::is_floating_point_v<Value>)
