@@ -10,6 +10,15 @@
 
 namespace orlo {
 
+/// Reads once, and throws CException where a foreign stream reports its failure by a negative count.
+inline int readBlock(IInStream& source, void* buffer, int bufferSize)
+{
+    const int count = source.read(buffer, bufferSize);
+    if (count < 0)
+        throw CException("Input stream read error");
+    return count;
+}
+
 /// Reads `source` until it ends or `stop` is set, and calls `consume(data, count)` after each read, even one that gave
 /// nothing. With a null `buffer` it uses one of its own.
 template <class Consume>
@@ -25,12 +34,8 @@ void forEachBlock(IInStream& source, void* buffer, int bufferSize, const ISignal
         buffer = ownBuffer.get();
     }
 
-    while (!source.isEndOfStream() && !(stop && stop->isSet())) {
-        const int count = source.read(buffer, bufferSize);
-        if (count < 0)
-            throw CException("Input stream read error");
-        consume(buffer, count);
-    }
+    while (!source.isEndOfStream() && !(stop && stop->isSet()))
+        consume(buffer, readBlock(source, buffer, bufferSize));
 }
 
 } // namespace orlo

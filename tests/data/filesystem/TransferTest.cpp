@@ -1,0 +1,145 @@
+#include "core/errors/CFileAccessDeniedError.h"
+#include "core/errors/CFileNotFoundError.h"
+#include "core/errors/CInvalidArgError.h"
+#include "core/errors/CMethodNotImplementedError.h"
+#include "data/filesystem/CFileSystemManager.h"
+#include "data/uri/CURI.h"
+#include "tests/support/CFakeFileSystem.h"
+#include "tests/support/Errors.h"
+#include "tests/support/FileListeners.h"
+
+#include <gtest/gtest.h>
+
+namespace orlo {
+namespace {
+
+class Transfer : public testing::Test {
+protected:
+    String folderMoveError(const IURI& source, const IURI& target, bool overwrite) const
+    {
+        return descriptionOf<CFileError>([&] { manager->moveFolder(source, target, overwrite); });
+    }
+
+    const P<IFileSystemManager> manager = newObject<CFileSystemManager>();
+    const MountedFake a{*manager, "a"};
+    const MountedFake b{*manager, "b"};
+};
+
+TEST_F(Transfer, LeavesACopyToTheFileSystemOfTheTarget)
+{
+    const auto listener = newObject<CProgressLog>();
+    ICopyProgressListener* given = nullptr;
+    b->onCopyFile = [&](ICopyProgressListener* passed) { given = passed; };
+
+    manager->copyFile(*a->put("/f", "1"), *b->uri("/g"), false, listener.get());
+
+    EXPECT_EQ(given, listener.get());
+    EXPECT_EQ(b->contents(), "");
+}
+
+TEST_F(Transfer, CopiesThroughStreamsWhereNoFileSystemCan)
+{
+    const std::string content = std::string(65536, 'x') + "rest";
+    const P<IURI> source = a->put("/f", content);
+    const P<IURI> target = b->put("/g", "old");
+    const auto listener = newObject<CProgressLog>();
+    EXPECT_THROW(b->copyFile(*source, *target, true, nullptr), CMethodNotImplementedError);
+
+    EXPECT_EQ(descriptionOf<CFileError>([&] { manager->copyFile(*source, *target, false, nullptr); }),
+              "Error copying file 'a:/f' to 'b:/g'. The file already exists.");
+    EXPECT_EQ(b->contents(), "g=old");
+
+    manager->copyFile(*source, *target, true, listener.get());
+    EXPECT_TRUE(b->contents() == "g=" + content);
+    EXPECT_EQ(listener->text, "65536/65540, 65540/65540, ");
+}
+
+TEST_F(Transfer, KeepsTheTargetOfACopyThatCannotBegin)
+{
+    const P<IURI> file = a->put("/f", "precious");
+
+    EXPECT_THROW(manager->copyFile(*a->uri("/missing"), *file, true, nullptr), CFileNotFoundError);
+    EXPECT_THROW(manager->copyFile(*a->uri("/"), *file, true, nullptr), CInvalidArgError);
+    EXPECT_THROW(manager->moveFile(*file, CURI(), true), CInvalidArgError);
+    for (const char* alias : {"a:/f", "A:/x/../%66"}) {
+        EXPECT_THROW(manager->copyFile(*file, CURI(String(alias)), true, nullptr), CFileError) << alias;
+        EXPECT_THROW(manager->moveFile(*file, CURI(String(alias)), true), CFileError) << alias;
+    }
+    EXPECT_EQ(a->contents(), "f=precious");
+}
+
+TEST_F(Transfer, RecyclesTheSourceOfAMovedFile)
+{
+    EXPECT_TRUE(manager->moveFile(*a->put("/f", "1"), *b->uri("/g"), false, newObject<CProgressLog>().get()));
+    EXPECT_EQ(b->contents(), "g=1");
+    EXPECT_EQ(a->deletions, "recycled /f, ");
+}
+
+TEST_F(Transfer, KeepsTheSourceOfACancelledMove)
+{
+    const P<IURI> source = a->put("/f", "precious");
+
+    EXPECT_FALSE(manager->moveFile(*source, *b->uri("/new"), false, newCancellingListener().get()));
+    EXPECT_EQ(b->contents(), "");
+
+    b->onCopyFile = [](ICopyProgressListener* listener) { listener->onCopyProgress(0, 8); };
+    EXPECT_FALSE(manager->moveFile(*source, *b->put("/old", "stays"), true, newCancellingListener().get()));
+    EXPECT_EQ(a->contents(), "f=precious");
+}
+
+TEST_F(Transfer, MirrorsAMovedFolderAndThenRecyclesIt)
+{
+    a->put("/from/50% #1?", "1");
+    a->put("/from/sub/%41", "2");
+    a->put("/from/sub/empty/");
+    b->put("/to/old", "0");
+
+    EXPECT_TRUE(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true));
+
+    EXPECT_EQ(b->contents(), "to/ to/50% #1?=1 to/sub/ to/sub/%41=2 to/sub/empty/");
+    EXPECT_EQ(b->deletions, "erased /to/, ");
+    EXPECT_EQ(a->deletions, "recycled /from/, ");
+}
+
+TEST_F(Transfer, TouchesNothingForAFolderMoveThatCannotBegin)
+{
+    a->put("/top/from/f", "1");
+    const P<IURI> source = a->uri("/top/from/");
+    const P<IURI> taken = a->put("/top/from2/");
+
+    EXPECT_EQ(folderMoveError(*source, *taken, false),
+              "Error moving folder 'a:/top/from/' to 'a:/top/from2/'. The folder already exists.");
+    EXPECT_EQ(folderMoveError(*source, *a->uri("/no/where/"), false),
+              "Error moving folder 'a:/top/from/' to 'a:/no/where/'. Could not create the folder.");
+    for (const String path : {"/top/from/", "/top/", "/", "/top/from/inner/", "/TOP/"})
+        EXPECT_EQ(folderMoveError(*source, *a->uri(path), true),
+                  "Error moving folder 'a:/top/from/' to 'a:" + path + "'.");
+    EXPECT_THROW(manager->moveFolder(*a->uri("/missing/"), *taken, true), CFileNotFoundError);
+    EXPECT_THROW(manager->moveFolder(*a->uri("/top/from"), *taken, true), CInvalidArgError);
+
+    EXPECT_EQ(a->contents(), "top/ top/from/ top/from/f=1 top/from2/");
+    EXPECT_EQ(a->deletions, "");
+}
+
+TEST_F(Transfer, KeepsAFolderWithAFileThatCannotBeCopied)
+{
+    a->put("/from/first", "1");
+    a->unreadable = a->put("/from/sub/second", "2")->getPath();
+
+    EXPECT_EQ(folderMoveError(*a->uri("/from/"), *b->uri("/to/"), false),
+              "Error moving folder 'a:/from/sub/' to 'b:/to/sub/'.");
+    EXPECT_EQ(a->deletions, "");
+    EXPECT_EQ(b->contents(), "to/ to/first=1 to/sub/");
+}
+
+TEST_F(Transfer, RefusesAnEntryWhoseNameWouldLeaveTheTargetFolder)
+{
+    a->put("/from/..\\outside", "1");
+
+    EXPECT_THROW(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true), CFileError);
+    EXPECT_EQ(b->contents(), "to/");
+    EXPECT_EQ(a->deletions, "");
+}
+
+} // namespace
+} // namespace orlo
