@@ -13,6 +13,8 @@ inline constexpr std::intptr_t kInvalidHandleValue = -1;
 using KernelHandle = TUniqueHandle<HANDLE, CloseHandle>;
 /// A file or device: `CreateFileW` fails with INVALID_HANDLE_VALUE.
 using FileHandle = TUniqueHandle<HANDLE, CloseHandle, kInvalidHandleValue>;
+/// A search of `FindFirstFileW`.
+using FindHandle = TUniqueHandle<HANDLE, FindClose, kInvalidHandleValue>;
 using ModuleHandle = TUniqueHandle<HMODULE, FreeLibrary>;
 using RegistryKeyHandle = TUniqueHandle<HKEY, RegCloseKey>;
 

@@ -18,13 +18,25 @@ std::wstring withLongPathPrefix(std::wstring path, const WindowsVersion& version
 {
     if (path.size() < kLongPathLength)
         return path;
-    if (version.isNT() && path.starts_with(kUNCPrefix))
-        return path.replace(0, kUNCPrefix.size(), kLongUNCPrefix);
-    if (version.isNT() && hasDrive(path))
-        return path.insert(0, kLongPrefix);
+    if (version.isNT() && (path.starts_with(kUNCPrefix) || hasDrive(path)))
+        return addLongPathPrefix(std::move(path));
 
     throw CError(L"Error: Windows path is longer than MAX_PATH and the limit cannot be circumvented (path='"
                  + String::fromWChars(path.c_str()) + L"').");
+}
+
+std::wstring addLongPathPrefix(std::wstring path)
+{
+    if (path.starts_with(kDevicePrefix))
+        return path.replace(0, kDevicePrefix.size(), kLongPrefix);
+    if (path.starts_with(kUNCPrefix))
+        return path.replace(0, kUNCPrefix.size(), kLongUNCPrefix);
+    return path.insert(0, kLongPrefix);
+}
+
+bool hasLongPathPrefix(std::wstring_view path)
+{
+    return path.starts_with(kLongPrefix);
 }
 
 std::wstring withoutLongPathPrefix(std::wstring_view path)

@@ -8,9 +8,16 @@
 /// The prefixes by which a Windows path gets past MAX_PATH.
 namespace orlo::win32 {
 
+inline constexpr std::wstring_view kDevicePrefix = LR"(\\.\)";
+
 /// Prefixes a path that is close to the limit or beyond it. Throws CError for one that can take no prefix: a relative
 /// path, or any path off NT.
 std::wstring withLongPathPrefix(std::wstring path, const WindowsVersion& version);
+
+/// Prefixes a drive or UNC path of any length. For NT only.
+std::wstring addLongPathPrefix(std::wstring path);
+
+bool hasLongPathPrefix(std::wstring_view path);
 
 /// The ordinary spelling of a path, whether or not it has a prefix.
 std::wstring withoutLongPathPrefix(std::wstring_view path);

@@ -1,0 +1,88 @@
+#include "windows/files/LocalPath.h"
+
+#include "core/io/IURI.h"
+#include "core/platform/Paths.h"
+#include "windows/support/WideText.h"
+#include "windows/support/Win32Error.h"
+#include "windows/support/WindowsVersion.h"
+
+#include <windows.h>
+
+namespace orlo::win32 {
+namespace {
+
+std::wstring_view trimSeparators(std::wstring_view path)
+{
+    return path.substr(0, path.find_last_not_of(kSeparators) + 1);
+}
+
+} // namespace
+
+bool isFileURI(const IURI& uri)
+{
+    return uri.isScheme(kFileScheme);
+}
+
+bool isDiskURI(const IURI& uri)
+{
+    return !uri.hasScheme() || isFileURI(uri);
+}
+
+std::wstring pathOf(const IURI& uri)
+{
+    return std::wstring(WideText(uriToPath(uri, false)).view());
+}
+
+String toText(std::wstring_view path)
+{
+    return String::fromWChars(path.data(), static_cast<int>(path.size()));
+}
+
+std::wstring withSeparator(std::wstring path)
+{
+    if (!path.ends_with(L'\\') && !path.ends_with(L'/'))
+        path += L'\\';
+    return path;
+}
+
+std::wstring withoutSeparator(std::wstring path)
+{
+    path.resize(trimSeparators(path).size());
+    return path.ends_with(L':') ? path + L'\\' : path;
+}
+
+std::wstring parentOf(std::wstring_view path)
+{
+    path = trimSeparators(path);
+    return path.ends_with(L':') ? std::wstring() : std::wstring(path.substr(0, path.find_last_of(kSeparators) + 1));
+}
+
+std::wstring nameOf(std::wstring_view path)
+{
+    path = trimSeparators(path);
+    return std::wstring(path.substr(path.find_last_of(kSeparators) + 1));
+}
+
+bool hasWildcard(std::wstring_view path)
+{
+    // The kernel knows three more wildcards than "*" and "?".
+    return withoutLongPathPrefix(path).find_first_of(L"*?<>\"") != std::wstring::npos;
+}
+
+std::wstring toFullPath(const std::wstring& path)
+{
+    std::wstring full =
+        readPath([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
+    if (full.empty())
+        throwWin32Error(GetLastError());
+    return full;
+}
+
+std::wstring toLongForm(const std::wstring& path)
+{
+    if (hasLongPathPrefix(path))
+        return path;
+    return isWindowsNT() ? addLongPathPrefix(toFullPath(path)) : toFullPath(path);
+}
+
+} // namespace orlo::win32
