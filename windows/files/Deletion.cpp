@@ -1,0 +1,156 @@
+#include "windows/files/Deletion.h"
+
+#include "core/errors/CError.h"
+#include "core/text/FormatText.h"
+#include "data/filesystem/EntryURIs.h"
+#include "data/filesystem/Messages.h"
+#include "windows/files/FolderSearch.h"
+#include "windows/files/LocalPath.h"
+#include "windows/support/Win32Error.h"
+#include "windows/support/WindowsVersion.h"
+
+#include <array>
+
+#include <shellapi.h>
+
+namespace orlo::win32 {
+namespace {
+
+constexpr Message kFileNotDeleted{"orlo.CFileSystem.DeleteFileFailed", "Error deleting the file '%FILE%' (%MSG%)."};
+constexpr Message kFolderNotDeleted{"orlo.CFileSystem.DeleteFolderFailed",
+                                    "Error deleting the folder '%FOLDER%' (%MSG%)."};
+constexpr Message kNotRecycled{"orlo.CFileSystem.shellDeleteUndoable", "Error deleting the file '%FILE%' (%MSG%)."};
+
+bool isMissing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+[[noreturn]] void fail(const Message& message, const char* placeholder, const std::wstring& path, const String& reason)
+{
+    throw CError(describe(message, {{placeholder, toText(withoutLongPathPrefix(path))}, {"%MSG%", reason}}));
+}
+
+/// Not every reparse point leads elsewhere: a folder that is kept in the cloud holds entries of its own.
+bool isLink(const FindData& entry)
+{
+    const DWORD tag = entry.dwReserved0;
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && (tag == 0 || IsReparseTagNameSurrogate(tag));
+}
+
+/// For a folder whose own entry cannot be listed, any reparse point counts as a link.
+bool isLink(const std::wstring& path)
+{
+    if (const std::optional<FindData> entry = findEntry(path))
+        return isLink(*entry);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+void emptyFolder(const std::wstring& folder)
+{
+    for (FolderSearch search(folder, L"*"); search.hasEntry(); search.advance()) {
+        const FindData& entry = search.entry();
+        const std::wstring path = withSeparator(folder) + entry.cFileName;
+        if (!isDirectory(entry)) {
+            deleteFileByPath(path);
+            continue;
+        }
+        if (!isLink(entry))
+            emptyFolder(path);
+        removeFolderByPath(path);
+    }
+}
+
+template <class Operation, class Char>
+int askShellToDelete(int(WINAPI* perform)(Operation*), const Char* names)
+{
+    Operation operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = names;
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_NOERRORUI;
+    return perform(&operation);
+}
+
+/// The shell's result. It takes a list of names that ends in two zeros, and knows no long-path prefix.
+int recycle(const std::wstring& path)
+{
+    constexpr int kPathTooDeep = 0x79;
+    constexpr int kInvalidFiles = 0x7C;
+    if (path.size() >= MAX_PATH)
+        return kPathTooDeep;
+    if (isWindowsNT())
+        return askShellToDelete(SHFileOperationW, (path + L'\0').c_str());
+
+    // A character that the code page lacks would become the wildcard "?".
+    std::array<char, std::size_t{2} * MAX_PATH> names{};
+    BOOL isLossy = FALSE;
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, names.data(),
+                                           names.size() - 1, nullptr, &isLossy);
+    return length == 0 || isLossy ? kInvalidFiles : askShellToDelete(SHFileOperationA, names.data());
+}
+
+/// A separator at the end keeps Windows from reading "C:" as the drive's current directory.
+std::wstring toLongEntryPath(const std::wstring& path)
+{
+    return withoutSeparator(toLongForm(withSeparator(path)));
+}
+
+} // namespace
+
+std::optional<std::wstring> deletablePathOf(const IURI& uri)
+{
+    std::wstring path = pathOf(uri);
+    if (hasWildcard(path) || !isPlainName(toText(nameOf(path))))
+        return std::nullopt;
+    return path;
+}
+
+bool deleteFileByPath(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool isReadOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (isReadOnly)
+        SetFileAttributesW(path.c_str(), (attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}) | FILE_ATTRIBUTE_NORMAL);
+    if (DeleteFileW(path.c_str()))
+        return true;
+
+    const DWORD error = GetLastError();
+    if (isReadOnly)
+        SetFileAttributesW(path.c_str(), attributes);
+    if (isMissing(error))
+        return false;
+    fail(kFileNotDeleted, "%FILE%", path, systemErrorText(error));
+}
+
+bool removeFolderByPath(const std::wstring& path)
+{
+    if (RemoveDirectoryW(path.c_str()))
+        return true;
+    const DWORD error = GetLastError();
+    if (isMissing(error))
+        return false;
+    fail(kFolderNotDeleted, "%FOLDER%", path, systemErrorText(error));
+}
+
+bool deleteTreeByPath(const std::wstring& path)
+{
+    const std::wstring folder = toLongEntryPath(path);
+    if (!isLink(folder))
+        emptyFolder(folder);
+    return removeFolderByPath(folder);
+}
+
+bool shellDeleteUndoable(const std::wstring& path)
+{
+    // Given a relative path, the shell deletes for good.
+    const std::wstring entry = toLongEntryPath(path);
+    const int result = recycle(withoutLongPathPrefix(entry));
+    if (result == 0)
+        return true;
+    if (GetFileAttributesW(entry.c_str()) == INVALID_FILE_ATTRIBUTES && isMissing(GetLastError()))
+        return false;
+    fail(kNotRecycled, "%FILE%", path, formatText("shell error %d", result));
+}
+
+} // namespace orlo::win32

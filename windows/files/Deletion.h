@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orlo {
+class IURI;
+}
+
+// Deleting local entries. Each deletion answers false for an entry that is not there and throws CError for one that
+// stays. A link is deleted itself, never what it points to.
+namespace orlo::win32 {
+
+/// The path to delete for a URI. None for another scheme, and none for a path that Windows would take for something
+/// else than the one entry it spells: an empty one, a pattern, or one whose last name is all dots and blanks.
+std::optional<std::wstring> deletablePathOf(const IURI& uri);
+
+/// Also deletes a read-only file.
+bool deleteFileByPath(const std::wstring& path);
+
+/// The folder must be empty.
+bool removeFolderByPath(const std::wstring& path);
+
+/// Stops at the first entry that cannot be deleted.
+bool deleteTreeByPath(const std::wstring& path);
+
+/// Moves a file, or a folder with all it holds, to the recycle bin.
+bool shellDeleteUndoable(const std::wstring& path);
+
+} // namespace orlo::win32

@@ -1,0 +1,67 @@
+#include "windows/files/FileCopy.h"
+
+#include "core/errors/CFileError.h"
+#include "core/errors/CMethodNotImplementedError.h"
+#include "core/io/IURI.h"
+#include "data/filesystem/EntryURIs.h"
+#include "data/filesystem/Messages.h"
+#include "windows/files/LocalPath.h"
+#include "windows/support/Win32Error.h"
+
+namespace orlo::win32 {
+namespace {
+
+constexpr Message kCopyFailed{"orlo.CFileSystem.CopyFileFailed", "Error copying file '%SRC%' to '%DEST%' (%MSG%)."};
+
+DWORD copyQuietly(const std::wstring& source, const std::wstring& target, bool overwrite)
+{
+    return CopyFileW(source.c_str(), target.c_str(), !overwrite) ? NO_ERROR : GetLastError();
+}
+
+DWORD copyWithProgress(const std::wstring& source, const std::wstring& target, bool overwrite,
+                       ICopyProgressListener& listener, BOOL& cancel)
+{
+    CopyProgress progress{&listener, nullptr};
+    const DWORD flags = COPY_FILE_ALLOW_DECRYPTED_DESTINATION | (overwrite ? 0 : COPY_FILE_FAIL_IF_EXISTS);
+    const BOOL copied = CopyFileExW(source.c_str(), target.c_str(), copyProgressRoutine, &progress, &cancel, flags);
+    const DWORD error = copied ? NO_ERROR : GetLastError();
+    if (progress.error)
+        std::rethrow_exception(progress.error);
+    return error == ERROR_REQUEST_ABORTED ? NO_ERROR : error;
+}
+
+} // namespace
+
+void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener,
+                   BOOL& cancel)
+{
+    requireFileURIs(source, target);
+    if (!isFileURI(source) || !isFileURI(target))
+        throw CMethodNotImplementedError("CFileSystem::copyFile");
+
+    const DWORD error = listener ? copyWithProgress(pathOf(source), pathOf(target), overwrite, *listener, cancel)
+                                 : copyQuietly(pathOf(source), pathOf(target), overwrite);
+    if (error != NO_ERROR) {
+        throw CFileError(
+            describe(kCopyFailed,
+                     {{"%SRC%", source.toString()}, {"%DEST%", target.toString()}, {"%MSG%", systemErrorText(error)}}));
+    }
+}
+
+DWORD CALLBACK copyProgressRoutine(LARGE_INTEGER totalSize, LARGE_INTEGER totalDone, LARGE_INTEGER /*streamSize*/,
+                                   LARGE_INTEGER /*streamDone*/, DWORD /*stream*/, DWORD /*reason*/, HANDLE /*source*/,
+                                   HANDLE /*target*/, void* data) noexcept
+{
+    auto* progress = static_cast<CopyProgress*>(data);
+    try {
+        if (!progress
+            || progress->listener->onCopyProgress(static_cast<std::uint64_t>(totalDone.QuadPart),
+                                                  static_cast<std::uint64_t>(totalSize.QuadPart)))
+            return PROGRESS_CONTINUE;
+    } catch (...) {
+        progress->error = std::current_exception();
+    }
+    return PROGRESS_CANCEL;
+}
+
+} // namespace orlo::win32

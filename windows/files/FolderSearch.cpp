@@ -1,0 +1,41 @@
+#include "windows/files/FolderSearch.h"
+
+#include "windows/files/LocalPath.h"
+
+namespace orlo::win32 {
+
+std::optional<FindData> findEntry(const std::wstring& path)
+{
+    if (hasWildcard(path)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return std::nullopt;
+    }
+    FindData entry{};
+    const FindHandle search(FindFirstFileW(path.c_str(), &entry));
+    return search ? std::optional(entry) : std::nullopt;
+}
+
+FolderSearch::FolderSearch(const std::wstring& folder, const std::wstring& pattern)
+    : m_search(FindFirstFileW((withSeparator(folder) + pattern).c_str(), &m_entry))
+{
+    if (isDotEntry())
+        advance();
+}
+
+void FolderSearch::advance()
+{
+    while (m_search) {
+        if (!FindNextFileW(m_search.get(), &m_entry))
+            m_search.reset();
+        else if (!isDotEntry())
+            return;
+    }
+}
+
+bool FolderSearch::isDotEntry() const
+{
+    const std::wstring_view name = m_entry.cFileName;
+    return isDirectory(m_entry) && (name == L"." || name == L"..");
+}
+
+} // namespace orlo::win32

@@ -1,0 +1,119 @@
+#include "windows/files/LocalMove.h"
+
+#include "core/errors/CFileError.h"
+#include "core/errors/CInvalidArgError.h"
+#include "core/io/IURI.h"
+#include "core/text/FormatText.h"
+#include "data/filesystem/EntryURIs.h"
+#include "data/filesystem/ICopyProgressListener.h"
+#include "data/filesystem/Messages.h"
+#include "windows/files/Deletion.h"
+#include "windows/files/FileIdentity.h"
+#include "windows/files/FileQueries.h"
+#include "windows/files/FolderSearch.h"
+#include "windows/files/LocalPath.h"
+#include "windows/files/Names.h"
+#include "windows/support/WideText.h"
+#include "windows/support/Win32Error.h"
+
+namespace orlo::win32 {
+namespace {
+
+constexpr Message kMoveFileFailed{"orlo.CSystem.MoveFileFailed", "Error moving file '%SRC%' to '%DEST%'."};
+constexpr Message kMoveFolderFailed{"orlo.CSystem.MoveFolderFailed", "Error moving folder '%SRC%' to '%DEST%'."};
+
+enum class Kind { file, folder };
+
+std::wstring movablePathOf(const IURI& uri)
+{
+    std::wstring path = pathOf(uri);
+    if (!isPlainName(toText(nameOf(path))))
+        throw CInvalidArgError();
+    return path;
+}
+
+bool isOfKind(const std::wstring& path, Kind kind)
+{
+    const std::optional<FindData> entry = findEntry(path);
+    return entry && isDirectory(*entry) == (kind == Kind::folder);
+}
+
+DWORD tryMove(const std::wstring& source, const std::wstring& target)
+{
+    return MoveFileW(source.c_str(), target.c_str()) ? NO_ERROR : GetLastError();
+}
+
+void discard(const std::wstring& path, Kind kind)
+{
+    try {
+        if (kind == Kind::folder)
+            deleteTreeByPath(path);
+        else
+            deleteFileByPath(path);
+    } catch (const CError&) {
+        // The move has happened. An error would tell the caller that the source is still in its place.
+    }
+}
+
+/// Sets the target aside until the move is through. MOVEFILE_REPLACE_EXISTING does no such thing between two volumes,
+/// and replaces neither a folder nor a read-only file.
+DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind kind)
+{
+    const std::wstring aside = parentOf(toLongForm(target)) + WideText(makeRandomName(L"~", L".tmp")).get();
+    if (const DWORD error = tryMove(target, aside); error != NO_ERROR)
+        return error;
+    const DWORD error = tryMove(source, target);
+    if (error == NO_ERROR)
+        discard(aside, kind);
+    else
+        tryMove(aside, target);
+    return error;
+}
+
+DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, Kind kind, bool overwrite)
+{
+    const DWORD error = tryMove(source, target);
+    const bool isTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    if (isTaken && overwrite && isOfKind(source, kind) && isOfKind(target, kind) && !liesWithin(source, target))
+        return tryReplace(source, target, kind);
+    return error;
+}
+
+bool differOnlyInCase(const std::wstring& source, const std::wstring& target)
+{
+    return nameOf(source) != nameOf(target) && toText(source)->equalsAtNoCase(*toText(target));
+}
+
+bool overlap(const std::wstring& source, const std::wstring& target)
+{
+    return !differOnlyInCase(source, target) && (liesWithin(source, target) || liesWithin(target, source));
+}
+
+} // namespace
+
+void moveLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener)
+{
+    const P<ICopyProgressListener> held(listener);
+    const std::uint64_t size = getFileSize(source);
+    const std::wstring from = movablePathOf(source);
+    const std::wstring to = movablePathOf(target);
+    if (held)
+        held->onCopyProgress(0, size);
+
+    if (const DWORD error = tryMoveOrReplace(from, to, Kind::file, overwrite); error != NO_ERROR) {
+        throw CFileError(describe(kMoveFileFailed, {{"%SRC%", toText(from)}, {"%DEST%", toText(to)}})
+                         + formatText(" (Code: %d, %s)", error, systemErrorText(error)));
+    }
+    if (held)
+        held->onCopyProgress(size, size);
+}
+
+void moveLocalFolder(const IURI& source, const IURI& target, bool overwrite)
+{
+    const std::wstring from = withoutSeparator(movablePathOf(source));
+    const std::wstring to = withoutSeparator(movablePathOf(target));
+    if (overlap(from, to) || tryMoveOrReplace(from, to, Kind::folder, overwrite) != NO_ERROR)
+        throw CFileError(describe(kMoveFolderFailed, {{"%SRC%", source.toString()}, {"%DEST%", target.toString()}}));
+}
+
+} // namespace orlo::win32

@@ -1,0 +1,109 @@
+#include "windows/files/TempFiles.h"
+
+#include "core/errors/CError.h"
+#include "data/filesystem/EntryURIs.h"
+#include "data/filesystem/Messages.h"
+#include "windows/files/FileOperations.h"
+#include "windows/files/FileQueries.h"
+#include "windows/files/LocalPath.h"
+#include "windows/files/Names.h"
+#include "windows/support/Handles.h"
+#include "windows/support/Win32Error.h"
+#include "windows/system/IPathes.h"
+
+namespace orlo::win32 {
+namespace {
+
+constexpr int kAttempts = 10000;
+
+constexpr Message kNoUniqueFile{"orlo.CSystem.CreateUniqueFileFailed", "Error creating unique file name."};
+constexpr Message kNoUniqueFolder{"orlo.CSystem.CreateUniqueFolderFailed", "Error creating unique folder name."};
+
+P<IURI> folderURIOf(const std::wstring& path)
+{
+    if (path.empty())
+        throwWin32Error(GetLastError());
+    return pathToURI(toText(withSeparator(path)));
+}
+
+DWORD tryCreateNewFile(const std::wstring& path)
+{
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file ? NO_ERROR : GetLastError();
+}
+
+bool parentExists(const IURI& folder)
+{
+    const P<IURI> parent = folder.getDirectoryURI();
+    return !parent || folderExists(*parent);
+}
+
+} // namespace
+
+P<IURI> getTempFolder()
+{
+    return folderURIOf(readPath([](wchar_t* buffer, DWORD size) { return GetTempPathW(size, buffer); }));
+}
+
+P<IURI> getCurrentFolder()
+{
+    return folderURIOf(toFullPath(L"."));
+}
+
+P<IURI> TempFiles::createUniqueFile(const IURI& folder, const String& prefix, const String& suffix) const
+{
+    if (!folderExists(folder) && parentExists(folder))
+        m_files.createFolder(folder, false);
+
+    DWORD error = NO_ERROR;
+    for (int attempt = 0; attempt < kAttempts && error != ERROR_PATH_NOT_FOUND; ++attempt) {
+        P<IURI> candidate = childURI(folder, makeRandomName(prefix, suffix));
+        error = tryCreateNewFile(pathOf(*candidate));
+        if (error == NO_ERROR)
+            return candidate;
+    }
+    throwWin32Error(error, describe(kNoUniqueFile) + L" " + systemErrorText(error));
+}
+
+P<IURI> TempFiles::createUniqueFolder(const IURI& folder, const String& prefix, const String& suffix) const
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        P<IURI> candidate = childURI(folder, makeRandomName(prefix, suffix) + L"/");
+        if (tryCreateNewFolder(*candidate))
+            return candidate;
+        // No other name helps where the place itself cannot be made.
+        if (!parentExists(*candidate))
+            break;
+    }
+    throw CError(describe(kNoUniqueFolder));
+}
+
+P<IURI> TempFiles::createTempFile(const String& prefix, const String& suffix)
+{
+    P<IURI> file = createUniqueFile(*getTempFolder(), prefix, suffix);
+    // The caller may change its URI, and must not redirect the deletion by that.
+    m_remembered.push_back(file->clone());
+    return file;
+}
+
+void TempFiles::deleteTempFiles()
+{
+    for (const P<IURI>& file : m_remembered) {
+        if (fileExists(*file))
+            m_files.deleteFile(*file);
+    }
+    m_remembered.clear();
+}
+
+bool TempFiles::tryCreateNewFolder(const IURI& folder) const
+{
+    try {
+        m_files.createFolderWithParents(folder, true);
+        return folderExists(folder);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace orlo::win32
