@@ -1,0 +1,173 @@
+#include "tests/core/text/EveryEncoding.h"
+
+namespace orlo {
+namespace {
+
+using Search = EveryEncoding;
+INSTANTIATE_TEST_SUITE_P(, Search, EveryEncoding::encodings(), EveryEncoding::nameOf);
+
+/// What the forward and the backward search from `from` find, with and without regard to case.
+struct Found {
+    int from, first, firstNoCase, last, lastNoCase;
+};
+
+TEST_P(Search, FindsATextInBothDirections)
+{
+    const String string = text(L"éaaaÉAb, far enough to be in the next window: éaab");
+    const std::pair<const wchar_t*, Found> cases[] = {
+        {L"éa", {0, 0, 0, 0, 0}},
+        {L"éa", {1, 46, 4, 0, 0}},
+        {L"éa", {5, 46, 46, 0, 4}},
+        {L"éa", {-1, -1, -1, 46, 46}},
+        {L"aa", {2, 2, 2, 2, 2}},
+        {L"aab", {0, 47, 47, -1, -1}},
+        {L"abc", {9, -1, -1, -1, -1}},
+        {L"b", {99, -1, -1, 49, 49}},
+        {L"", {2, 2, 2, 2, 2}},
+        {L"", {-1, -1, -1, 50, 50}},
+        {L"enough to be in the next", {0, 13, 13, -1, -1}},
+    };
+    for (const auto& [needleText, expected] : cases) {
+        inEveryTextForm(needleText, [&, found = expected](const auto& needle) {
+            EXPECT_EQ(string->find(needle, found.from), at(string, found.first));
+            EXPECT_EQ(string->findNoCase(needle, found.from), at(string, found.firstNoCase));
+            EXPECT_EQ(string->findLast(needle, found.from), at(string, found.last));
+            EXPECT_EQ(string->findLastNoCase(needle, found.from), at(string, found.lastNoCase));
+        });
+    }
+}
+
+TEST_P(Search, FindsACodePoint)
+{
+    const String string = text(L"bÉnéné");
+    EXPECT_EQ(string->find(U'é'), at(string, 3));
+    EXPECT_EQ(string->findNoCase(U'é'), at(string, 1));
+    EXPECT_EQ(string->findLast(U'é'), at(string, 5));
+    EXPECT_EQ(string->findLast(U'é', 4), at(string, 3));
+    EXPECT_EQ(string->findLastNoCase(U'É', 3), at(string, 3));
+    EXPECT_EQ(string->find('x'), StringPos::npos);
+}
+
+TEST_P(Search, FindsAnyOfSeveralTextsAndPrefersTheFirstOnATie)
+{
+    const String string = text(L"éANanaNA");
+    const auto expect = [&](StringPos position, const int& which, int index, int needle) {
+        EXPECT_EQ(std::pair(position, which), std::pair(at(string, index), needle));
+    };
+    int which = 0;
+    inEveryArrayForm({L"x", L"na", L"an", L"a"}, [&](const auto& needles, const auto&) {
+        expect(string->findAny(needles, 0, &which), which, 3, 2);
+        expect(string->findAnyNoCase(needles, 0, &which), which, 1, 2);
+        expect(string->findAny(needles, 6, &which), which, -1, -1);
+        expect(string->findLastAny(needles, 4, &which), which, 4, 1);
+        expect(string->findLastAnyNoCase(needles, -1, &which), which, 7, 3);
+    });
+    inEveryArrayForm({L"a", L"", L"n"}, [&](const auto& needles, const auto&) {
+        expect(string->findAny(needles, 3, &which), which, 3, 0);
+        expect(string->findAny(needles, 4, &which), which, 4, 1);
+    });
+    inEverySetForm(L"xna", [&](const auto& set) {
+        expect(string->findFirstOf(set, 0, &which), which, 3, 2);
+        expect(string->findFirstOfNoCase(set, 2, &which), which, 2, 1);
+        expect(string->findLastOf(set, -1, &which), which, 5, 2);
+        expect(string->findLastOf(set, 2, &which), which, -1, -1);
+        expect(string->findLastOfNoCase(set, 6, &which), which, 6, 1);
+    });
+}
+
+TEST(SearchArguments, AreMeasuredOnceAndDecoded)
+{
+    const char* const items[] = {"x", "y", nullptr};
+    const TTextArray needles(items, -1);
+    EXPECT_EQ(String("aay")->findAny(needles).index, 2);
+    EXPECT_EQ(needles.count, 2);
+
+    int which = -1;
+    EXPECT_EQ(String(U"ab")->findFirstOf(L"\U0001F600b", 0, &which).index, 1);
+    EXPECT_EQ(which, 1);
+    EXPECT_EQ(String("ab")->findFirstOf(TTextArg("xa", 1)), StringPos::npos);
+
+    const std::string longNeedle(2000, 'a');
+    EXPECT_EQ(String(("b" + longNeedle).c_str())->find(longNeedle.c_str()).index, 1);
+}
+
+TEST(SearchInUnusualText, SeesCharactersAndNotUnits)
+{
+    const wchar_t units[] = L"\U0001F600a\U0001F601\xDC00"
+                            L"a\xD800"
+                            L"b";
+    EXPECT_EQ(String(units)->find(L"ab"), (StringPos{3, 10}));
+    EXPECT_EQ(String(units)->find(L"a\U0001F601"), (StringPos{1, 4}));
+    EXPECT_EQ(String(units)->find(L"a\U0001F600"), StringPos::npos);
+    EXPECT_EQ(String(units)->find(char32_t{0xD83D}), StringPos::npos);
+    EXPECT_EQ(String::fromUTF8("x\xC1\x81\x80y")->find("Ay").index, 1);
+}
+
+using Tokens = EveryEncoding;
+INSTANTIATE_TEST_SUITE_P(, Tokens, EveryEncoding::encodings(), EveryEncoding::nameOf);
+
+/// Each token in brackets, followed by the number of its separator where one is reported.
+template <class Next>
+std::string tokensOf(Next next)
+{
+    std::string all;
+    int which = -1;
+    for (StringPos position; const P<IString> token = next(position, &which);)
+        all += '[' + utf8(token) + ']' + (which >= 0 ? std::to_string(which) : "");
+    return all;
+}
+
+TEST_P(Tokens, IncludeTheEmptyStretches)
+{
+    const std::tuple<const wchar_t*, const wchar_t*, const char*, const char*> cases[] = {
+        {L"aéébé", L"é", "[a][][b][]", "[a][][b][]"},
+        {L"aXYbxyc", L"xy", "[aXYb][c]", "[a][b][c]"},
+        {L"", L",", "[]", "[]"},
+        {L"ab", L"", "[ab]", "[ab]"},
+    };
+    for (const auto& [source, separatorText, exact, noCase] : cases) {
+        inEveryTextForm(separatorText, [string = text(source), exact = exact, noCase = noCase](const auto& separator) {
+            EXPECT_EQ(tokensOf([&](StringPos& p, int*) { return string->nextToken(p, separator); }), exact);
+            EXPECT_EQ(tokensOf([&](StringPos& p, int*) { return string->nextTokenNoCase(p, separator); }), noCase);
+        });
+    }
+}
+
+TEST_P(Tokens, ReportTheirSeparator)
+{
+    const String string = text(L"a, bxcXd");
+    EXPECT_EQ(tokensOf([&](StringPos& p, int*) { return string->nextToken(p, 'x'); }), "[a, b][cXd]");
+    EXPECT_EQ(tokensOf([&](StringPos& p, int*) { return string->nextTokenNoCase(p, 'x'); }), "[a, b][c][d]");
+    inEveryArrayForm({L", ", L"", L"x"}, [&](const auto& any, const auto&) {
+        EXPECT_EQ(tokensOf([&](StringPos& p, int* n) { return string->nextTokenAny(p, any, n); }), "[a]0[b]2[cXd]");
+        EXPECT_EQ(tokensOf([&](StringPos& p, int* n) { return string->nextTokenAnyNoCase(p, any, n); }),
+                  "[a]0[b]2[c]2[d]");
+    });
+    inEverySetForm(L"x,", [&](const auto& set) {
+        EXPECT_EQ(tokensOf([&](StringPos& p, int* n) { return string->nextTokenAnyOf(p, set, n); }), "[a]1[ b]0[cXd]");
+        EXPECT_EQ(tokensOf([&](StringPos& p, int* n) { return string->nextTokenAnyOfNoCase(p, set, n); }),
+                  "[a]1[ b]0[c]0[d]");
+    });
+}
+
+using Counting = EveryEncoding;
+INSTANTIATE_TEST_SUITE_P(, Counting, EveryEncoding::encodings(), EveryEncoding::nameOf);
+
+TEST_P(Counting, TakesMatchesThatDoNotOverlap)
+{
+    const String string = text(L"éééÉ banana");
+    EXPECT_EQ(std::pair(string->count(U'é'), string->countNoCase(U'é')), std::pair(3, 4));
+    EXPECT_EQ(string->count(""), 0);
+    inEveryTextForm(L"éé", [&](const auto& needle) {
+        EXPECT_EQ(std::pair(string->count(needle), string->countNoCase(needle)), std::pair(1, 2));
+    });
+    inEveryArrayForm({L"", L"an", L"a", L"B"}, [&](const auto& needles, const auto&) {
+        EXPECT_EQ(std::pair(string->countAny(needles), string->countAnyNoCase(needles)), std::pair(3, 4));
+    });
+    inEverySetForm(L"anB", [&](const auto& set) {
+        EXPECT_EQ(std::pair(string->countAnyOf(set), string->countAnyOfNoCase(set)), std::pair(5, 6));
+    });
+}
+
+} // namespace
+} // namespace orlo

@@ -1,0 +1,146 @@
+#include "core/text/EncodedStrings.h"
+#include "tests/core/text/EveryEncoding.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace orlo {
+namespace {
+
+TEST(String, TellsNullFromEmpty)
+{
+    EXPECT_TRUE(String()->isEmpty());
+    EXPECT_FALSE(String()->isNull());
+
+    const std::pair<String, std::uint32_t> nulls[] = {
+        {null, kUTF8EncodingId},
+        {P<IString>(), kUTF8EncodingId},
+        {static_cast<const char*>(nullptr), kCPEncodingId},
+        {static_cast<const wchar_t*>(nullptr), kUTF16EncodingId},
+        {static_cast<const char32_t*>(nullptr), kUTF32EncodingId},
+        {String::fromLatin1(nullptr, 3), kLatin1EncodingId},
+        {String::fromUTF16(nullptr), kUTF16EncodingId},
+        {String::wideFromUTF8(nullptr), kUTF16EncodingId},
+        {toCPString(null), kCPEncodingId},
+    };
+    for (const auto& [string, id] : nulls) {
+        EXPECT_TRUE(string->isNull() && string->isTerminated());
+        EXPECT_EQ(string->getEncodingId(), id);
+        EXPECT_EQ(string->getByteLength(), 0);
+        EXPECT_EQ(string, String());
+    }
+}
+
+TEST(String, BorrowsLiteralsAndCopiesPointers)
+{
+    static constexpr char kNarrow[] = "abc";
+    static constexpr wchar_t kWide[] = L"abc";
+    const wchar_t* pointer = kWide;
+
+    EXPECT_EQ(String(kNarrow)->getData(), kNarrow);
+    EXPECT_TRUE(String(kNarrow)->hasEncoding(kCPEncodingId));
+    EXPECT_EQ(String(kWide)->getData(), kWide);
+    EXPECT_NE(String(pointer)->getData(), kWide);
+    EXPECT_EQ(String(pointer), L"abc");
+}
+
+TEST(String, CopiesArraysThatMayChangeOrGoAway)
+{
+    struct Record {
+        wchar_t name[4] = L"abc";
+        wchar_t full[2] = {L'x', L'y'};
+    };
+    static Record global;
+    Record local;
+    const auto heap = std::make_unique<Record>();
+
+    for (Record* record : {&global, &local, heap.get()}) {
+        const String name = std::as_const(*record).name;
+        record->name[0] = L'-';
+        EXPECT_EQ(name, L"abc");
+        EXPECT_EQ(String(record->full), L"xy");
+        record->name[0] = L'a';
+    }
+}
+
+TEST(String, FactoriesHonourLengthsAndBufferModes)
+{
+    const wchar_t units[] = L"a\U0001F600bc";
+    EXPECT_EQ(String::fromWChars(units, 3), L"a\U0001F600");
+    EXPECT_TRUE(String::fromWChars(units, 3)->isTerminated());
+    EXPECT_EQ(String::fromUTF32(U"a\U0001F600bc", 2)->getByteLength(), 8);
+
+    const String borrowed = String::borrowWChars(units, 4);
+    EXPECT_EQ(borrowed->getData(), units);
+    EXPECT_FALSE(borrowed->isTerminated());
+    EXPECT_EQ(borrowed->getLength(), 3);
+
+    auto* buffer = static_cast<wchar_t*>(std::malloc(sizeof units));
+    std::memcpy(buffer, units, sizeof units);
+    const String adopted = String::adoptWChars(buffer);
+    EXPECT_EQ(adopted->getData(), buffer);
+    EXPECT_EQ(adopted->getLength(), 4);
+
+    const String wide = String::wideFromUTF8("\xC3\xA9\0b", 4);
+    EXPECT_EQ(bytesOf(wide), std::string("\xE9\0", 2));
+}
+
+TEST(String, IsTerminatedAtEveryLength)
+{
+    // Odd lengths leave half a unit, and the lengths cross from the object's own room to the heap.
+    const std::vector<unsigned char> bytes(40, 'a');
+    for (int size = 0; size <= 40; ++size) {
+        const String string = String::fromUTF16(bytes.data(), size);
+        EXPECT_EQ(getUTF16Encoding()->getTerminatedLength(string->getData()), (size + 1) / 2 * 2);
+    }
+}
+
+TEST(String, ReadsNarrowTextAsCodePageButJoinsItAsLatin1)
+{
+    EXPECT_EQ(String("\x80"), L"€");
+    EXPECT_EQ(String(L"a") + "\x80", L"a\x80");
+    EXPECT_EQ("<" + (L"[" + String(L"a")) + String(L"]"), L"<[a]");
+}
+
+TEST(String, StaysUsableAfterAMove)
+{
+    String source = L"abc";
+    const String target = std::move(source);
+    source += L"d"; // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(source->endsWith(L"d"));
+    EXPECT_EQ(target, L"abc");
+}
+
+TEST(StringConversions, CopyOnlyWhenTheyMust)
+{
+    const String wide = L"abc";
+    EXPECT_EQ(toWCharString(wide).get(), wide.get());
+
+    const String copy = toWCharString(wide.substring(0, 2));
+    EXPECT_TRUE(copy->isTerminated());
+    EXPECT_EQ(String(static_cast<const wchar_t*>(copy->getData())), L"ab");
+}
+
+TEST(StringConversions, DropWhatTheTargetLacks)
+{
+    const String text = U"aé€\U0001F600\xD800\x110000";
+    EXPECT_EQ(bytesOf(toUTF8String(text)), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xED\xA0\x80");
+    EXPECT_EQ(bytesOf(toWCharString(text)), std::string("a\0\xE9\0\xAC\x20\x3D\xD8\x00\xDE", 10));
+    EXPECT_EQ(bytesOf(toLatin1String(text)), "a\xE9????");
+    EXPECT_EQ(bytesOf(toCPString(text)), "a\xE9");
+    EXPECT_EQ(toWCharString(text)->getLength(), 4);
+}
+
+TEST(StringConversions, KeepACharacterAtEveryPlaceInARunOfAscii)
+{
+    for (std::size_t place = 0; place <= 20; ++place) {
+        const std::string bytes = std::string(20, 'a').insert(place, "\xE2\x82\xAC");
+        const String wide = toWCharString(String::fromUTF8(bytes.c_str()));
+        EXPECT_EQ(wide->getLength(), 21);
+        EXPECT_EQ(bytesOf(toUTF8String(wide)), bytes);
+    }
+}
+
+} // namespace
+} // namespace orlo
