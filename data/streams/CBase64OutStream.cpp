@@ -20,7 +20,8 @@ CBase64OutStream::~CBase64OutStream()
 {
     try {
         writeText();
-    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a destructor has nobody to tell.
+    } catch (const std::exception&) {
+        // A destructor has nobody to tell.
     }
 }
 

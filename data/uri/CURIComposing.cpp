@@ -24,6 +24,7 @@ CURI::CURI(const String& scheme, const String& path, const String& host, const S
 
 String CURI::toString() const
 {
+    // A joined text takes the encoding of its first piece, and that of the empty string holds every character.
     return hasScheme() ? String() + m_scheme + ":" + composeSchemeSpecificPart() : composeSchemeSpecificPart();
 }
 
