@@ -18,6 +18,7 @@ class CMessageWindow;
 /// Only its own thread can destroy a window, and a class cannot go while it has windows, but the module may be unloaded
 /// on any thread. So the class names Windows' default procedure, and each window is pointed at ours only while it is
 /// attached. Any thread can undo that, after which neither window nor class refers to this module's code.
+/// What no library survives is being unloaded from within one of its own calls, such as a message that a tick handles.
 class CWindowClass final : public CObject {
 public:
     static constexpr wchar_t kName[] = L"orlo.win32.CMessageWindow.WindowClass";
