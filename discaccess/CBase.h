@@ -2,6 +2,7 @@
 
 #include "core/object/CObject.h"
 #include "discaccess/Library.h"
+#include "discaccess/Vocabulary.h"
 
 namespace zorvpp {
 

@@ -5,10 +5,10 @@
 #include "discaccess/CBase.h"
 #include "discaccess/drives/IDrive.h"
 #include "discaccess/drives/IDriveManagerListener.h"
+#include "discaccess/drives/PendingDiscCheck.h"
 #include "windows/messaging/CMessageWindow.h"
 
 #include <chrono>
-#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -27,10 +27,10 @@ public:
 
     /// The drive whose root folder `uri` names, in any letter case; null if there is none or `uri` is null. Every drive
     /// that is looked at forgets its disc. Throws CZORVPPException if the drives cannot be listed.
-    orlo::P<IDrive> findDrive(const orlo::IURI* uri);
+    P<IDrive> findDrive(const IURI* uri);
 
-    /// The drive of that index in the library, which forgets its disc.
-    orlo::P<IDrive> getDrive(int index);
+    /// The drive of that index in the library, which forgets its disc. Throws CInvalidArgError if there is none.
+    P<IDrive> getDrive(int index);
 
     /// The listener is not kept alive: it must be removed before it dies.
     void addListener(IDriveManagerListener& listener);
@@ -38,6 +38,29 @@ public:
     void notifyListeners(IDrive& drive, DriveEvent event);
 
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void enumerateDrives();
+    bool openRemainingDrives();
+    P<IDrive> findListedDrive(const IURI& root) const;
+
+    void onVolumesChanged(DWORD letters, DriveEvent event);
+    void postCheck(LPARAM ticket, PendingDiscCheck check);
+    void runCheck(LPARAM ticket);
+
+    const std::chrono::milliseconds m_discTimeout;
+    const P<orlo::win32::CMessageWindow> m_window = newObject<orlo::win32::CMessageWindow>();
+
+    orlo::Mutex m_drivesMutex;
+    std::vector<P<IDrive>> m_drives;
+    bool m_isEnumerated = false;
+
+    orlo::Mutex m_listenersMutex;
+    orlo::TFrailArray<IDriveManagerListener> m_listeners;
+
+    /// Used by the window's thread alone. Anyone can post to the window, so a message carries only a ticket.
+    std::map<LPARAM, PendingDiscCheck> m_pendingChecks;
+    LPARAM m_lastTicket = 0;
 };
 
 } // namespace zorvpp

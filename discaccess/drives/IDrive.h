@@ -1,19 +1,14 @@
 #pragma once
 
-#include "core/object/IBase.h"
-#include "core/object/P.h"
-#include "core/text/String.h"
+#include "discaccess/Vocabulary.h"
 #include "discaccess/zorv2.h"
 
 #include <vector>
 
-namespace orlo {
-class IURI;
-}
-
 namespace zorvpp {
 
 class IDisc;
+class IFileSystem;
 
 /// An optical drive. Any thread may use it.
 class IDrive : public virtual orlo::IBase {
@@ -27,16 +22,18 @@ public:
     /// Throws CZORVPPException when the drive refuses.
     virtual void closeTray() = 0;
 
-    virtual orlo::String getName() const = 0;
+    virtual String getName() const = 0;
     /// The "file" URI of the drive's root folder. All callers share the object.
-    virtual orlo::P<orlo::IURI> getRootURI() const = 0;
-    virtual orlo::String getRevision() const = 0;
-    virtual orlo::String getDriverDescription() const = 0;
+    virtual P<IURI> getRootURI() const = 0;
+    virtual String getRevision() const = 0;
+    virtual String getDriverDescription() const = 0;
 
     /// The disc that checkDisc() finds, or null.
-    virtual orlo::P<IDisc> getDisc() = 0;
+    virtual P<IDisc> getDisc() = 0;
     /// The speeds at which the disc can be read; none without a disc. `flags` go to the library as they are.
     virtual std::vector<double> getReadSpeeds(int flags) = 0;
+    /// The drive's one file system, turned to the disc that checkDisc() finds now. It must not outlive the drive.
+    virtual P<IFileSystem> getFileSystem() = 0;
     /// Forgets the open disc, so that the next check looks at the drive again.
     virtual void releaseDisc() = 0;
 

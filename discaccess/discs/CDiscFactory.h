@@ -1,0 +1,34 @@
+#pragma once
+
+#include "discaccess/CBase.h"
+#include "discaccess/discs/IDisc.h"
+
+#include <chrono>
+
+namespace zorvpp {
+
+/// Opens discs and gives each the class that suits what it holds. Any thread may use it.
+class CDiscFactory final : public CBase {
+public:
+    static constexpr std::chrono::seconds kOpenTimeout{10};
+
+    explicit CDiscFactory(std::chrono::milliseconds openTimeout = kOpenTimeout)
+        : m_openTimeout(openTimeout)
+    {
+    }
+
+    /// Tries every half second to open the disc in a drive, blocking the thread, and hands it to createDisc(). Throws
+    /// CZORVPPException when the time is up.
+    P<IDisc> openDisc(ZORV_HANDLE drive, const IURI& root) const;
+
+    /// Takes over the handle. Null for no handle, and for a disc that is not blank and has neither data nor audio.
+    static P<IDisc> createDisc(UniqueHandle disc, const IURI& root);
+
+private:
+    const std::chrono::milliseconds m_openTimeout;
+};
+
+/// The process-wide disc factory.
+const P<CDiscFactory>& getDiscFactory();
+
+} // namespace zorvpp

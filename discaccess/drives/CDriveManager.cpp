@@ -1,0 +1,162 @@
+#include "discaccess/drives/CDriveManager.h"
+
+#include "core/errors/CInvalidArgError.h"
+#include "discaccess/drives/CDrive.h"
+#include "windows/system/IPathes.h"
+
+#include <dbt.h>
+
+namespace zorvpp {
+namespace {
+
+using orlo::CMutexLock;
+
+/// The wParam of a WM_DEVICECHANGE that the manager posts to itself.
+constexpr WPARAM kPendingDiscCheck = 0x465;
+
+/// The drive letters that a device message is about, from bit 0 for A on.
+DWORD lettersOf(LPARAM broadcast)
+{
+    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(broadcast);
+    if (!header || header->dbch_devicetype != DBT_DEVTYP_VOLUME)
+        return 0;
+    return reinterpret_cast<const DEV_BROADCAST_VOLUME*>(broadcast)->dbcv_unitmask;
+}
+
+P<IURI> rootOf(wchar_t letter)
+{
+    return orlo::pathToURI(String::fromWChars(&letter, 1) + L":\\");
+}
+
+bool isSameFolder(const IURI& a, const IURI& b)
+{
+    return a.getScheme()->equalsAtNoCase(*b.getScheme()) && a.getPath()->equalsAtNoCase(*b.getPath());
+}
+
+} // namespace
+
+CDriveManager::CDriveManager(std::chrono::milliseconds discTimeout)
+    : m_discTimeout(discTimeout)
+{
+    m_window->addMessageListener(*this);
+}
+
+CDriveManager::~CDriveManager()
+{
+    m_window->close();
+    m_window->removeMessageListener(*this);
+}
+
+P<IDrive> CDriveManager::findDrive(const IURI* uri)
+{
+    const CMutexLock lock(m_drivesMutex);
+    enumerateDrives();
+    if (!uri)
+        return nullptr;
+    if (P<IDrive> drive = findListedDrive(*uri))
+        return drive;
+    // A drive that once failed to open must not hide itself and the drives after it for the life of the process.
+    return openRemainingDrives() ? findListedDrive(*uri) : nullptr;
+}
+
+P<IDrive> CDriveManager::getDrive(int index)
+{
+    const CMutexLock lock(m_drivesMutex);
+    enumerateDrives();
+    if (index < 0 || index >= std::ssize(m_drives))
+        throw orlo::CInvalidArgError(L"index", L"CDriveManager::getDrive", this);
+    m_drives[index]->releaseDisc();
+    return m_drives[index];
+}
+
+void CDriveManager::enumerateDrives()
+{
+    if (m_isEnumerated)
+        return;
+    if (!isTrue(ZORV_EnumerateDrives(getZORVObject())))
+        throwLastError();
+    m_isEnumerated = true;
+    openRemainingDrives();
+}
+
+bool CDriveManager::openRemainingDrives()
+{
+    const auto listed = static_cast<int>(m_drives.size());
+    for (int index = listed; index < ZORV_GetDriveCount(getZORVObject()); ++index)
+        m_drives.push_back(newObject<CDrive>(index));
+    return std::ssize(m_drives) > listed;
+}
+
+P<IDrive> CDriveManager::findListedDrive(const IURI& root) const
+{
+    const CMutexLock lock(m_drivesMutex);
+    for (const P<IDrive>& drive : m_drives) {
+        drive->releaseDisc();
+        if (isSameFolder(root, *drive->getRootURI()))
+            return drive;
+    }
+    return nullptr;
+}
+
+void CDriveManager::addListener(IDriveManagerListener& listener)
+{
+    const CMutexLock lock(m_listenersMutex);
+    m_listeners.addWeak(listener);
+}
+
+void CDriveManager::removeListener(IDriveManagerListener& listener)
+{
+    const CMutexLock lock(m_listenersMutex);
+    m_listeners.remove(listener);
+}
+
+void CDriveManager::notifyListeners(IDrive& drive, DriveEvent event)
+{
+    const CMutexLock lock(m_listenersMutex);
+    for (const P<IDriveManagerListener>& listener : m_listeners.firstToLast())
+        listener->onDriveEvent(drive, event);
+}
+
+void CDriveManager::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_DEVICECHANGE)
+        return;
+    if (wParam == DBT_DEVICEARRIVAL)
+        onVolumesChanged(lettersOf(lParam), DriveEvent::volumeArrived);
+    else if (wParam == DBT_DEVICEREMOVECOMPLETE)
+        onVolumesChanged(lettersOf(lParam), DriveEvent::volumeRemoved);
+    else if (wParam == kPendingDiscCheck)
+        runCheck(lParam);
+}
+
+void CDriveManager::onVolumesChanged(DWORD letters, DriveEvent event)
+{
+    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter, letters >>= 1) {
+        const P<IDrive> drive = (letters & 1) != 0 ? findListedDrive(*rootOf(letter)) : nullptr;
+        if (!drive)
+            continue;
+        notifyListeners(*drive, event);
+        if (event == DriveEvent::volumeArrived)
+            postCheck(++m_lastTicket, PendingDiscCheck(drive, m_discTimeout));
+    }
+}
+
+void CDriveManager::postCheck(LPARAM ticket, PendingDiscCheck check)
+{
+    m_pendingChecks.emplace(ticket, std::move(check));
+    m_window->postMessage(WM_DEVICECHANGE, kPendingDiscCheck, ticket);
+}
+
+void CDriveManager::runCheck(LPARAM ticket)
+{
+    auto entry = m_pendingChecks.extract(ticket);
+    if (!entry)
+        return;
+    PendingDiscCheck& check = entry.mapped();
+    if (const std::optional<DriveEvent> outcome = check.poll())
+        notifyListeners(check.drive(), *outcome);
+    else
+        postCheck(ticket, std::move(check));
+}
+
+} // namespace zorvpp
