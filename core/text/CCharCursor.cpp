@@ -26,6 +26,26 @@ StringPos CCharCursor::getPosition() const
     return {index, m_offsets[m_current]};
 }
 
+bool CCharCursor::measure(const ICharEncoding& target, int& byteLength, int& length)
+{
+    byteLength = 0;
+    length = 0;
+    for (seek(m_origin); advance(); ++length) {
+        const int size = target.getEncodedSize(getChar());
+        if (size == 0)
+            return false;
+        byteLength += size;
+    }
+    return true;
+}
+
+int CCharCursor::encodeTo(const ICharEncoding& target, void* buffer, int bufferSize, int offset)
+{
+    for (seek(m_origin); advance();)
+        offset = target.encodeChar(getChar(), buffer, bufferSize, offset);
+    return offset;
+}
+
 bool CCharCursor::fill()
 {
     m_current = 0;

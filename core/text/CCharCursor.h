@@ -45,6 +45,13 @@ public:
     /// The number of characters in a walk from the origin.
     int getLength() const { return remainingFrom(m_origin); }
 
+    /// What a walk from the origin comes to in `target`. False, with the sums so far, at a character that it lacks.
+    bool measure(const ICharEncoding& target, int& byteLength, int& length);
+
+    /// Writes a walk from the origin and returns the offset behind it. A character that `target` lacks, or that does
+    /// not fit, is left out.
+    int encodeTo(const ICharEncoding& target, void* buffer, int bufferSize, int offset);
+
     struct Iterator {
         char32_t operator*() const { return cursor->getChar(); }
         void operator++() { valid = cursor->advance(); }

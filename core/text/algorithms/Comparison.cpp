@@ -14,15 +14,27 @@ int order(T left, T right)
     return (left > right) - (left < right);
 }
 
+/// How far two texts are known to agree without decoding them.
+StringPos skipSameBytes(const TextView& left, const TextView& right)
+{
+    if (left.encoding != right.encoding || !left.isFlat() || !right.isFlat())
+        return StringPos::begin;
+    const auto* differing =
+        std::mismatch(left.data, left.data + left.byteLength, right.data, right.data + right.byteLength).first;
+    const int index = static_cast<int>(differing - left.data) / left.unitSize;
+    return {index, index * left.unitSize};
+}
+
 } // namespace
 
 int compareTexts(const TextView& left, const TextView& right, int count, Case sensitivity)
 {
     const int limit = count == -1 ? INT_MAX : std::max(count, 0);
     const CaseFolder fold(sensitivity);
-    CCharCursor leftCursor(left);
-    CCharCursor rightCursor(right);
-    for (int i = 0; i < limit && leftCursor.advance() && rightCursor.advance(); ++i) {
+    const StringPos start = skipSameBytes(left, right);
+    CCharCursor leftCursor(left, start);
+    CCharCursor rightCursor(right, start);
+    for (int i = start.index; i < limit && leftCursor.advance() && rightCursor.advance(); ++i) {
         if (leftCursor.getChar() == rightCursor.getChar())
             continue;
         if (const int result = order(fold(leftCursor.getChar()), fold(rightCursor.getChar())))

@@ -67,11 +67,9 @@ int Pattern::countIn(const TextView& text) const
     return count;
 }
 
-bool Pattern::canBeginWith(char32_t character) const
+bool Pattern::hasNeedleBeginningWith(char32_t folded) const
 {
-    const char32_t folded = m_fold(character);
-    return (m_firstCharacters & signatureOf(folded)) != 0
-        && std::ranges::any_of(m_needles, [=](Needle needle) { return !needle.empty() && needle.front() == folded; });
+    return std::ranges::any_of(m_needles, [=](Needle needle) { return !needle.empty() && needle.front() == folded; });
 }
 
 Pattern::Needle Pattern::decode(const TextView& text)

@@ -64,7 +64,11 @@ public:
     int countIn(const TextView& text) const;
 
     /// Whether some needle begins with the character; for a set, whether it is a member.
-    bool canBeginWith(char32_t character) const;
+    bool canBeginWith(char32_t character) const
+    {
+        const char32_t folded = m_fold(character);
+        return (m_firstCharacters & signatureOf(folded)) != 0 && hasNeedleBeginningWith(folded);
+    }
 
 private:
     using Needle = std::span<const char32_t>;
@@ -83,6 +87,7 @@ private:
     void addText(const TextView& text) { add(decode(text)); }
     void addMembers(const TextView& set);
 
+    bool hasNeedleBeginningWith(char32_t folded) const;
     Match matchAt(const TextView& text, StringPos at) const;
     Match matchAtOrEmpty(const TextView& text, StringPos at) const;
     Match matchCurrent(const CCharCursor& cursor) const;

@@ -111,13 +111,16 @@ public:
                     int* offsets) const final
     {
         int done = 0;
-        for (; done < maxCount; ++done) {
+        for (int at = offset; done < maxCount && hasUnitAt(byteLength, at);) {
+            const DecodedChar decoded = m_codec.decode(bytes(data) + at, byteLength - at);
+            if (decoded.size == 0) {
+                at += kUnitSize;
+                continue;
+            }
             if (offsets)
                 offsets[done] = offset;
-            const int next = decodeNextChar(characters[done], data, byteLength, offset);
-            if (next < 0)
-                break;
-            offset = next;
+            characters[done++] = decoded.value;
+            offset = at += decoded.size;
         }
         count = done;
         return offset;

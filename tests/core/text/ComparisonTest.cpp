@@ -22,6 +22,7 @@ TEST_P(Comparison, OrdersTheRestAgainstTheText)
     };
     for (const Case& c : cases) {
         const String string = text(c.string);
+        EXPECT_EQ(string->compare(text(c.other), c.at, c.count), c.exact);
         inEveryTextForm(c.other, [&](const auto& other) {
             EXPECT_EQ(string->compare(other, c.at, c.count), c.exact);
             EXPECT_EQ(string->compareNoCase(other, c.at, c.count), c.noCase);

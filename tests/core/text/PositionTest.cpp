@@ -69,5 +69,20 @@ TEST_P(Positions, CanBeSoughtInsideAndOutsideTheWindow)
     }
 }
 
+TEST(CharCursor, MeasuresAndEncodesItsWalk)
+{
+    const String string = U"xé\xD800z";
+    CCharCursor cursor(string, string->getPosition(1));
+    int byteLength = 0;
+    int length = 0;
+    EXPECT_FALSE(cursor.measure(*getUTF16Encoding(), byteLength, length));
+    EXPECT_TRUE(cursor.measure(*getUTF8Encoding(), byteLength, length));
+    EXPECT_EQ(std::pair(byteLength, length), std::pair(6, 3));
+
+    char buffer[] = "....";
+    EXPECT_EQ(cursor.encodeTo(*getCPEncoding(), buffer, 4, 1), 3);
+    EXPECT_STREQ(buffer, ".\xE9z.");
+}
+
 } // namespace
 } // namespace orlo
