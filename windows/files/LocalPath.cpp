@@ -35,7 +35,7 @@ std::wstring pathOf(const IURI& uri)
 
 String toText(std::wstring_view path)
 {
-    return String::fromWChars(path.data(), static_cast<int>(path.size()));
+    return fromWideText(path);
 }
 
 std::wstring withSeparator(std::wstring path)

@@ -22,4 +22,10 @@ private:
     String m_text;
 };
 
+/// The way back: a copy of exactly these code units.
+inline String fromWideText(std::wstring_view text)
+{
+    return text.empty() ? String() : String::fromWChars(text.data(), static_cast<int>(text.size()));
+}
+
 } // namespace orlo::win32

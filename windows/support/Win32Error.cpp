@@ -5,6 +5,7 @@
 #include "core/io/IURI.h"
 #include "core/object/Cast.h"
 #include "windows/support/TUniqueHandle.h"
+#include "windows/support/WideText.h"
 
 #include <string_view>
 
@@ -38,11 +39,7 @@ String systemErrorText(std::uint32_t code)
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
     TUniqueHandle<wchar_t*, LocalFree> buffer;
     const DWORD length = FormatMessageW(kFlags, nullptr, code, 0, reinterpret_cast<wchar_t*>(buffer.put()), 0, nullptr);
-    if (length == 0)
-        return {};
-
-    const std::wstring_view text = withoutLineBreak({buffer.get(), length});
-    return String::fromWChars(text.data(), static_cast<int>(text.size()));
+    return fromWideText(withoutLineBreak({buffer.get(), length}));
 }
 
 void throwWin32Error(std::uint32_t code, const IBase* subject)

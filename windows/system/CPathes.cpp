@@ -17,11 +17,6 @@ namespace {
 constexpr wchar_t kFileScheme[] = L"file";
 constexpr std::wstring_view kForbiddenInNames = LR"("*/:<>?\|)";
 
-String toText(std::wstring_view text)
-{
-    return String::fromWChars(text.data(), static_cast<int>(text.size()));
-}
-
 std::wstring toPlainPath(const IURI& uri)
 {
     std::wstring path(WideText(uri.getPath()).view());
@@ -36,8 +31,8 @@ std::wstring toPlainPath(const IURI& uri)
 P<IURI> toNetworkURI(std::wstring_view hostAndPath)
 {
     const std::size_t slash = hostAndPath.find(L'/');
-    const String path = slash == std::wstring_view::npos ? String(null) : toText(hostAndPath.substr(slash));
-    return newObject<CURI>(kFileScheme, path, toText(hostAndPath.substr(0, slash)));
+    const String path = slash == std::wstring_view::npos ? String(null) : fromWideText(hostAndPath.substr(slash));
+    return newObject<CURI>(kFileScheme, path, fromWideText(hostAndPath.substr(0, slash)));
 }
 
 } // namespace
@@ -50,7 +45,7 @@ String CPathes::uriToPath(const IURI& uri, bool textForOtherSchemes) const
     std::wstring path = toPlainPath(uri);
     if (path.find(L'\0') != std::wstring::npos)
         throw CInvalidArgError(L"uri", L"uriToPath", this);
-    return toText(withLongPathPrefix(std::move(path), m_version));
+    return fromWideText(withLongPathPrefix(std::move(path), m_version));
 }
 
 P<IURI> CPathes::pathToURI(const String& path) const
@@ -59,10 +54,10 @@ P<IURI> CPathes::pathToURI(const String& path) const
     std::ranges::replace(text, L'\\', L'/');
 
     if (text.starts_with(L"//"))
-        return toNetworkURI(std::wstring_view(text).substr(2));
+        return toNetworkURI(text.substr(2));
     if (hasDrive(text))
-        return newObject<CURI>(kFileScheme, toText(L'/' + text), String());
-    return newObject<CURI>(null, toText(text));
+        return newObject<CURI>(kFileScheme, fromWideText(L'/' + text), String());
+    return newObject<CURI>(null, fromWideText(text));
 }
 
 bool CPathes::isRelativePath(const String& path) const

@@ -29,7 +29,8 @@ unsigned transitionDay(const SYSTEMTIME& time, const SYSTEMTIME& rule)
     const year_month inMonth = year(time.wYear) / month(time.wMonth);
     const weekday onDay(rule.wDayOfWeek);
     const year_month_weekday nth = inMonth / onDay[rule.wDay];
-    return static_cast<unsigned>(year_month_day(nth.ok() ? sys_days(nth) : sys_days(inMonth / onDay[last])).day());
+    const year_month_day date = nth.ok() ? sys_days{nth} : sys_days{inMonth / onDay[last]};
+    return static_cast<unsigned>(date.day());
 }
 
 /// Daylight time begins by the standard clock and ends by the daylight clock.
@@ -41,10 +42,10 @@ std::int64_t offsetByClocks(const TIME_ZONE_INFORMATION& zone, std::int64_t stan
         return baseOffset(zone);
 
     // Around New Year one clock is a year ahead of the other, and so past the transition of the earlier year.
-    const bool hasBegun =
-        daylightClock->wYear < standardClock->wYear || compareTransitionDate(*standardClock, zone.DaylightDate) >= 0;
-    const bool hasEnded =
-        daylightClock->wYear > standardClock->wYear || compareTransitionDate(*daylightClock, zone.StandardDate) >= 0;
+    const bool hasBegun = daylightClock->wYear < standardClock->wYear
+        || std::is_gteq(compareTransitionDate(*standardClock, zone.DaylightDate));
+    const bool hasEnded = daylightClock->wYear > standardClock->wYear
+        || std::is_gteq(compareTransitionDate(*daylightClock, zone.StandardDate));
 
     const bool spansNewYear = zone.DaylightDate.wMonth >= zone.StandardDate.wMonth;
     const bool isDaylight = spansNewYear ? hasBegun || !hasEnded : hasBegun && !hasEnded;

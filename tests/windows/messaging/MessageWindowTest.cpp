@@ -97,6 +97,7 @@ TEST_F(MessageWindow, ThrowsIntoOurOwnPumpAndToTheDebuggerInAnyOther)
               }),
               L"lost");
 
+    debuggerOutput.clear();
     void* capture = AddVectoredExceptionHandler(TRUE, &captureDebuggerOutput);
     window->postMessage(WM_APP, 0, 0);
     pumpLikeAHost();
