@@ -5,7 +5,7 @@ target_link_libraries(orlo PUBLIC project_options)
 
 if(WIN32)
     target_source_folders(orlo windows)
-    target_link_libraries(orlo PUBLIC iphlpapi shlwapi version)
+    target_link_libraries(orlo PUBLIC comctl32 iphlpapi shlwapi version)
 else()
     target_source_folders(orlo tests/native)
 endif()

@@ -14,7 +14,7 @@ class IArray;
 /// The general URI, which knows no scheme by name, and the rules for the text of URIs.
 ///
 /// In the raw parts only ASCII characters are escaped; all others stand as themselves.
-class CURI final : public CObject, public virtual IURI {
+class CURI : public CObject, public virtual IURI {
 public:
     /// The reserved characters that each part keeps unescaped, for `escape`.
     static constexpr wchar_t kUserInfoCharacters[] = L";:,&=+$";

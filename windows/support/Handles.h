@@ -17,5 +17,7 @@ using FileHandle = TUniqueHandle<HANDLE, CloseHandle, kInvalidHandleValue>;
 using FindHandle = TUniqueHandle<HANDLE, FindClose, kInvalidHandleValue>;
 using ModuleHandle = TUniqueHandle<HMODULE, FreeLibrary>;
 using RegistryKeyHandle = TUniqueHandle<HKEY, RegCloseKey>;
+using IconHandle = TUniqueHandle<HICON, DestroyIcon>;
+using BitmapHandle = TUniqueHandle<HBITMAP, DeleteObject>;
 
 } // namespace orlo::win32
