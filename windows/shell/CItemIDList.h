@@ -6,9 +6,6 @@
 
 #include <shtypes.h>
 
-#include <cstddef>
-#include <span>
-
 namespace orlo::win32 {
 
 /// Owns an item-id list: a run of items, each led by its 16-bit size and ended by a size of 0. The empty list stands
@@ -21,6 +18,7 @@ public:
     CItemIDList(const CItemIDList& other);
     /// Copies `list`, or with `copy` false adopts it, in which case it must come from the COM task allocator.
     CItemIDList(const ITEMIDLIST* list, bool copy);
+    explicit CItemIDList(TaskMemory<ITEMIDLIST> list);
 
     CItemIDList& operator=(const CItemIDList& other);
 
@@ -46,8 +44,6 @@ public:
     const ITEMIDLIST* getItemIDList() const { return m_list.get(); }
 
 private:
-    void assignItems(std::span<const std::byte> head, std::span<const std::byte> tail = {});
-
     TaskMemory<ITEMIDLIST> m_list;
 };
 

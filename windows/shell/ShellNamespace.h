@@ -22,12 +22,16 @@ P<IURI> toFileURI(const IURI& uri);
 /// With `addSeparator` the path ends in one. Throws CError for an item without a path.
 String pathFromItemIDList(const CItemIDList& list, bool addSeparator);
 P<IURI> uriFromItemIDList(const CItemIDList& list, bool addSeparator);
+/// The "file" URI of a folder that has a path and the "shellid" URI of any other, both ending in "/".
+P<IURI> folderURIFromItemIDList(const CItemIDList& list);
 
 /// Throws CError when the shell knows no such item.
 P<CItemIDList> itemIDListFromPath(const String& path);
 /// The list of a "file" or "shellid" URI; null for any other scheme.
 P<CItemIDList> itemIDListFromURI(const IURI& uri);
 
+/// The empty list.
+P<CItemIDList> getDesktopItemIDList();
 /// Null when the shell has no such folder.
 P<CItemIDList> getSpecialFolderItemIDList(int csidl);
 /// Always a "shellid" URI, also of a folder that has a path; null when the shell has no such folder.

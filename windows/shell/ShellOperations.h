@@ -3,9 +3,10 @@
 #include "core/object/P.h"
 #include "core/text/String.h"
 
-#include <shtypes.h>
-
 #include <cstddef>
+#include <string>
+
+#include <shtypes.h>
 
 struct IShellFolder;
 
@@ -13,13 +14,14 @@ namespace orlo {
 class IURI;
 }
 
-// The shell's services for raw item-id lists. Failures give null results and are never thrown. The caller frees each
+// The shell's services for raw item-id lists. Its failures give null results and are not thrown. The caller frees each
 // returned list with freeShellMemory, releases each returned interface, and must have initialised COM.
 namespace orlo::win32 {
 
 void* allocShellMemory(std::size_t byteCount);
 void freeShellMemory(void* block);
 
+/// Throws CError when there is no memory, as does splitItemIDList.
 ITEMIDLIST* cloneItemIDList(const ITEMIDLIST* list);
 /// Returns all items but the last, and the last alone in `lastItem` unless that is null.
 ITEMIDLIST* splitItemIDList(const ITEMIDLIST* list, ITEMIDLIST** lastItem);
@@ -34,6 +36,8 @@ void* getUIObjectOf(const ITEMIDLIST* list, const IID& interfaceId, HWND owner);
 /// The target of a shortcut. Any other item gives a copy of `list` with `copy`, and null without.
 ITEMIDLIST* resolveShellLink(const ITEMIDLIST* list, bool copy);
 
+/// The path of an item of the file system, as the shell gives it; empty for any other item.
+std::wstring findItemPath(const ITEMIDLIST* list);
 /// The item's path, or with `resolve` that of a shortcut's target. A folder's path ends in a separator.
 String getPathFromItemIDList(const ITEMIDLIST* list, bool resolve);
 P<IURI> getURIFromItemIDList(const ITEMIDLIST* list, bool resolve);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <objbase.h>
-
 #include <memory>
+
+#include <objbase.h>
 
 namespace orlo::win32 {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/IURI.h"
+#include "windows/shell/ShellOperations.h"
 #include "windows/system/CWorkLoop.h"
 #include "windows/system/IPathes.h"
 #include "windows/system/IWin32System.h"
@@ -36,6 +37,41 @@ public:
     }
     P<IURI> pathToURI(const String& path) const override { return m_pathes->pathToURI(path); }
     bool isRelativePath(const String& path) const override { return m_pathes->isRelativePath(path); }
+
+    // The shell
+    ITEMIDLIST* splitItemIDList(const ITEMIDLIST* list, ITEMIDLIST** lastItem) const override
+    {
+        return win32::splitItemIDList(list, lastItem);
+    }
+    void* bindToParentFolder(const ITEMIDLIST* list, const IID& interfaceId, ITEMIDLIST** lastItem) const override
+    {
+        return win32::bindToParentFolder(list, interfaceId, lastItem);
+    }
+    void* bindToFolder(const ITEMIDLIST* list, const IID& interfaceId) const override
+    {
+        return win32::bindToFolder(list, interfaceId);
+    }
+    void* getUIObjectOf(const ITEMIDLIST* list, const IID& interfaceId, HWND owner) const override
+    {
+        return win32::getUIObjectOf(list, interfaceId, owner);
+    }
+    ITEMIDLIST* resolveShellLink(const ITEMIDLIST* list, bool copy) const override
+    {
+        return win32::resolveShellLink(list, copy);
+    }
+    IShellFolder* getDesktopShellFolder() const override { return win32::getDesktopShellFolder(); }
+    String getPathFromItemIDList(const ITEMIDLIST* list, bool resolve) const override
+    {
+        return win32::getPathFromItemIDList(list, resolve);
+    }
+    P<IURI> getURIFromItemIDList(const ITEMIDLIST* list, bool resolve) const override
+    {
+        return win32::getURIFromItemIDList(list, resolve);
+    }
+    ITEMIDLIST* cloneItemIDList(const ITEMIDLIST* list) const override { return win32::cloneItemIDList(list); }
+    void freeShellMemory(void* block) const override { win32::freeShellMemory(block); }
+    void* allocShellMemory(std::size_t byteCount) const override { return win32::allocShellMemory(byteCount); }
+    P<IURI> getSpecialFolderURI(int csidl) const override { return win32::getSpecialFolderURI(csidl); }
 
 private:
     const P<IPathes> m_pathes = getPathes();
