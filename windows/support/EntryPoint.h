@@ -21,4 +21,11 @@ Function* findEntryPoint(const wchar_t* loadedModule, const char* name)
     return findEntryPoint<Function>(GetModuleHandleW(loadedModule), name);
 }
 
+/// Points `function` at the export, whose type it gives; to null when there is none.
+template <class Function>
+void bindEntryPoint(Function*& function, HMODULE module, const char* name)
+{
+    function = findEntryPoint<Function>(module, name);
+}
+
 } // namespace orlo::win32

@@ -11,7 +11,9 @@ namespace orlo::win32 {
 inline constexpr wchar_t kVolumeIDPrefix[] = L"osfs:";
 
 /// A volume of the local machine or a network share. Immutable; any thread may use it.
-class CFileSystemVolume final : public CObject, public virtual IFileSystemVolume, public virtual IWin32FileSystemVolume {
+class CFileSystemVolume final : public CObject,
+                                public virtual IFileSystemVolume,
+                                public virtual IWin32FileSystemVolume {
 public:
     /// `id` is a volume id, or else a root or GUID path that ends in a backslash.
     explicit CFileSystemVolume(const String& id, const VolumeFunctions& functions = VolumeFunctions::ofSystem());

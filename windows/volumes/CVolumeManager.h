@@ -4,10 +4,10 @@
 #include "core/object/P.h"
 #include "core/text/String.h"
 
-#include <windows.h>
-
 #include <cstddef>
 #include <cstdint>
+
+#include <windows.h>
 
 namespace orlo {
 class IConstEnum;
