@@ -31,7 +31,7 @@ String RegistryValue::toText() const
     std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
     if (text.back() == L'\0')
         text.pop_back();
-    return String::fromWChars(text.data(), static_cast<int>(text.size()));
+    return fromWideText(text);
 }
 
 RegistryKey::RegistryKey(RegistryKeyHandle handle)

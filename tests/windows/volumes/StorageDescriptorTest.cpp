@@ -27,9 +27,7 @@ TEST(StorageDescriptor, CleansAndDecodesTheSerialNumber)
         {"  XYZ ", "XYZ"},
         {"\x01\x1F", ""},
         {"\x01 4142", "4142"},
-        {"\x01"
-         "4142",
-         "BA"},
+        {"\t4142", "BA"},
         {"3431", "14"},
         {"2020", ""},
         {"414", "414"},
