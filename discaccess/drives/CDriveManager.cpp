@@ -2,7 +2,7 @@
 
 #include "core/errors/CInvalidArgError.h"
 #include "discaccess/drives/CDrive.h"
-#include "windows/system/IPathes.h"
+#include "windows/messaging/DeviceMessage.h"
 
 #include <dbt.h>
 
@@ -13,20 +13,6 @@ using orlo::CMutexLock;
 
 /// The wParam of a WM_DEVICECHANGE that the manager posts to itself.
 constexpr WPARAM kPendingDiscCheck = 0x465;
-
-/// The drive letters that a device message is about, from bit 0 for A on.
-DWORD lettersOf(LPARAM broadcast)
-{
-    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(broadcast);
-    if (!header || header->dbch_devicetype != DBT_DEVTYP_VOLUME)
-        return 0;
-    return reinterpret_cast<const DEV_BROADCAST_VOLUME*>(broadcast)->dbcv_unitmask;
-}
-
-P<IURI> rootOf(wchar_t letter)
-{
-    return orlo::pathToURI(String::fromWChars(&letter, 1) + L":\\");
-}
 
 bool isSameFolder(const IURI& a, const IURI& b)
 {
@@ -122,17 +108,17 @@ void CDriveManager::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != WM_DEVICECHANGE)
         return;
     if (wParam == DBT_DEVICEARRIVAL)
-        onVolumesChanged(lettersOf(lParam), DriveEvent::volumeArrived);
+        onVolumesChanged(lParam, DriveEvent::volumeArrived);
     else if (wParam == DBT_DEVICEREMOVECOMPLETE)
-        onVolumesChanged(lettersOf(lParam), DriveEvent::volumeRemoved);
+        onVolumesChanged(lParam, DriveEvent::volumeRemoved);
     else if (wParam == kPendingDiscCheck)
         runCheck(lParam);
 }
 
-void CDriveManager::onVolumesChanged(DWORD letters, DriveEvent event)
+void CDriveManager::onVolumesChanged(LPARAM broadcast, DriveEvent event)
 {
-    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter, letters >>= 1) {
-        const P<IDrive> drive = (letters & 1) != 0 ? findListedDrive(*rootOf(letter)) : nullptr;
+    for (const P<IURI>& root : orlo::win32::volumeRootsOf(broadcast)) {
+        const P<IDrive> drive = findListedDrive(*root);
         if (!drive)
             continue;
         notifyListeners(*drive, event);

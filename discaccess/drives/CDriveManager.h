@@ -44,7 +44,7 @@ private:
     bool openRemainingDrives();
     P<IDrive> findListedDrive(const IURI& root) const;
 
-    void onVolumesChanged(DWORD letters, DriveEvent event);
+    void onVolumesChanged(LPARAM broadcast, DriveEvent event);
     void postCheck(LPARAM ticket, PendingDiscCheck check);
     void runCheck(LPARAM ticket);
 

@@ -16,10 +16,10 @@
 #include "windows/files/FileSystemIcon.h"
 #include "windows/files/FolderCreation.h"
 #include "windows/files/LocalPath.h"
+#include "windows/messaging/DeviceMessage.h"
 #include "windows/shell/ShellNamespace.h"
 #include "windows/shell/ShellURI.h"
 #include "windows/support/WideText.h"
-#include "windows/system/IPathes.h"
 #include "windows/volumes/CFileSystemVolume.h"
 
 #include <functional>
@@ -44,15 +44,6 @@ std::wstring pathBehind(const IURI& uri)
     } catch (const CError&) {
         return {};
     }
-}
-
-/// The drive letters that a device message is about, with "A" in the lowest bit.
-DWORD drivesOf(LPARAM lParam)
-{
-    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam); // NOLINT(performance-no-int-to-ptr)
-    if (!header || header->dbch_devicetype != DBT_DEVTYP_VOLUME)
-        return 0;
-    return reinterpret_cast<const DEV_BROADCAST_VOLUME*>(header)->dbcv_unitmask;
 }
 
 P<IFileSystemManager> createFileSystemManager()
@@ -248,11 +239,8 @@ void CFileSystem::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return;
     const VolumeEvent event = wParam == DBT_DEVICEARRIVAL ? &IFileSystemVolumeListener::onVolumeArrived
                                                           : &IFileSystemVolumeListener::onVolumeRemoved;
-    DWORD drives = drivesOf(lParam);
-    for (wchar_t letter = L'A'; letter <= L'Z'; ++letter, drives >>= 1U) {
-        if (drives & 1U)
-            notifyVolumeListeners(*pathToURI(toText(letter + std::wstring(L":\\"))), event);
-    }
+    for (const P<IURI>& root : volumeRootsOf(lParam))
+        notifyVolumeListeners(*root, event);
 }
 
 void CFileSystem::notifyVolumeListeners(const IURI& root, VolumeEvent event)
