@@ -1,0 +1,157 @@
+#include "discaccess/CZORVPPException.h"
+#include "discaccess/drives/CDriveManager.h"
+#include "tests/support/windows/DriveTest.h"
+#include "tests/support/windows/MessageListener.h"
+
+#include <future>
+
+#include <dbt.h>
+
+namespace zorvpp {
+namespace {
+
+using namespace std::chrono_literals;
+using orlo::win32::pumpLikeAHost;
+
+constexpr WPARAM kPendingDiscCheck = 0x465;
+
+/// Writes down each event as the drive's letter and the event's code: "R1 R3 ".
+class EventLog final : public orlo::CObject, public virtual IDriveManagerListener {
+public:
+    void onDriveEvent(IDrive& drive, DriveEvent event) override
+    {
+        text += orlo::utf8(drive.getRootURI()->getPath())[1] + std::to_string(static_cast<int>(event)) + " ";
+    }
+
+    std::string text;
+};
+
+/// Sends a device message to this thread's windows, as Windows would broadcast it.
+void broadcast(WPARAM event, std::string_view letters, DWORD deviceType = DBT_DEVTYP_VOLUME)
+{
+    DEV_BROADCAST_VOLUME volume{sizeof volume, deviceType, 0, 0, 0};
+    for (const char letter : letters)
+        volume.dbcv_unitmask |= 1u << (letter - 'A');
+    MSG message{};
+    message.wParam = event;
+    message.lParam = reinterpret_cast<LPARAM>(&volume);
+    const auto send = [](HWND window, LPARAM context) WINAPI -> BOOL {
+        const MSG& sent = *reinterpret_cast<const MSG*>(context);
+        SendMessageW(window, WM_DEVICECHANGE, sent.wParam, sent.lParam);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), send, reinterpret_cast<LPARAM>(&message));
+}
+
+class DriveManager : public DriveTest {
+protected:
+    DriveManager() { manager->addListener(*log); }
+
+    P<IDrive> find(const String& folder) const { return manager->findDrive(uri(folder).get()); }
+
+    const P<EventLog> log = newObject<EventLog>();
+    P<CDriveManager> manager = newObject<CDriveManager>(2500ms);
+};
+
+TEST_F(DriveManager, FindsADriveByItsRootAlone)
+{
+    EXPECT_EQ(ZORV_StandInCountCalls("ZORV_EnumerateDrives"), 0);
+    EXPECT_EQ(find("FILE:///s:/").get(), manager->getDrive(1).get());
+    for (const char* other : {"file:///T:/", "file:///S:/music/", "file:///S:", "other:///S:/", "/S:/"})
+        EXPECT_FALSE(find(other)) << other;
+    EXPECT_FALSE(manager->findDrive(nullptr));
+    EXPECT_EQ(ZORV_StandInCountCalls("ZORV_EnumerateDrives"), 1);
+}
+
+TEST_F(DriveManager, MakesTheDrivesItLooksAtForgetTheirDiscs)
+{
+    insert(L"blank", L"R:");
+    insert(L"blank", L"S:");
+    const P<IDrive> first = manager->getDrive(0);
+    const P<IDrive> second = manager->getDrive(1);
+    ASSERT_TRUE(first->checkDisc() && second->checkDisc());
+
+    find("file:///R:/");
+    EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::discs), 1);
+    find("file:///T:/");
+    EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::discs), 0);
+}
+
+TEST_F(DriveManager, RecoversFromAFailureWhileListingDrives)
+{
+    const std::pair<const char*, int> failures[] = {
+        {"ZORV_EnumerateDrives", 0}, {"ZORV_OpenDrive", 0}, {"ZORV_OpenDrive", 1}, {"ZORV_DriveGetPathW", 1}};
+    for (const auto& [function, skip] : failures) {
+        manager = newObject<CDriveManager>();
+        ZORV_StandInFail(function, skip, 1);
+        EXPECT_EQ(descriptionOf<CZORVPPException>([&] { find("file:///S:/"); }), "Injected failure") << function;
+        EXPECT_TRUE(find("file:///S:/")) << function;
+        EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::drives), 2) << function;
+    }
+}
+
+TEST_F(DriveManager, ServesTheDrivesBeforeOneThatNeverOpens)
+{
+    ZORV_StandInFail("ZORV_OpenDrive", 1, ZORV_STANDIN_ALWAYS);
+    EXPECT_THROW(find("file:///R:/"), CZORVPPException);
+    EXPECT_TRUE(find("file:///R:/"));
+}
+
+TEST_F(DriveManager, ServesOneDriveWhileAnotherWaitsForItsDisc)
+{
+    insert(L"blank");
+    const P<IDrive> slow = find("file:///R:/");
+    ZORV_StandInFail("ZORV_DriveOpenDisc", 0, ZORV_STANDIN_ALWAYS);
+    std::future<bool> check = std::async(std::launch::async, [&] { return slow->checkDisc(); });
+    while (ZORV_StandInCountCalls("ZORV_DriveOpenDisc") == 0)
+        SwitchToThread();
+
+    EXPECT_FALSE(find("file:///S:/")->checkDisc());
+    ZORV_StandInFail("ZORV_DriveOpenDisc", 0, 0);
+    EXPECT_TRUE(check.get()) << "the other drive was served only after this one had given up";
+}
+
+TEST_F(DriveManager, ReportsOnlyTheVolumesOfListedDrives)
+{
+    broadcast(DBT_DEVICEARRIVAL, "R");
+    manager->getDrive(0);
+    broadcast(DBT_DEVICEARRIVAL, "AZ");
+    broadcast(DBT_DEVICEARRIVAL, "R", DBT_DEVTYP_OEM);
+    broadcast(DBT_DEVICEQUERYREMOVE, "R");
+    broadcast(DBT_DEVICEREMOVECOMPLETE, "SR");
+    pumpLikeAHost();
+    EXPECT_EQ(log->text, "R4 S4 ");
+
+    manager->removeListener(*log);
+    broadcast(DBT_DEVICEREMOVECOMPLETE, "R");
+    EXPECT_EQ(log->text, "R4 S4 ");
+}
+
+TEST_F(DriveManager, PollsAnArrivedDriveEverySecondUntilItsDiscIsReadyOrTheTimeIsUp)
+{
+    manager->getDrive(0);
+    insert(L"blank", L"S:");
+    ZORV_StandInFail("ZORV_DriveCheckDisc", 0, 2);
+
+    broadcast(DBT_DEVICEARRIVAL, "RS");
+    EXPECT_EQ(log->text, "R1 S1 ");
+    pumpLikeAHost();
+    EXPECT_EQ(log->text, "R1 S1 S3 R2 ");
+    EXPECT_EQ(ZORV_StandInCountCalls("ZORV_DriveCheckDisc"), 4);
+}
+
+TEST_F(DriveManager, IgnoresForgedChecksAndFreesItsOwnWhenItGoes)
+{
+    manager->getDrive(0);
+    broadcast(DBT_DEVICEARRIVAL, "R");
+    for (const LPARAM forged : {0, -1, 0x1234})
+        manager->onMessage(WM_DEVICECHANGE, kPendingDiscCheck, forged);
+
+    manager.reset();
+    EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::drives), 0);
+    pumpLikeAHost();
+    EXPECT_EQ(log->text, "R1 ");
+}
+
+} // namespace
+} // namespace zorvpp
