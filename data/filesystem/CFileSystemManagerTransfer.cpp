@@ -62,6 +62,16 @@ private:
     bool m_cancelled = false;
 };
 
+/// The one way to find a file that has streams but no file system, as one named by a bare path.
+bool streamExists(const IURI& uri)
+{
+    try {
+        return getStreamManager()->tryOpenInStream(uri, StreamShareMode::readWrite) != nullptr;
+    } catch (const CFileNotFoundError&) {
+        return false;
+    }
+}
+
 /// False when the listener cancelled.
 bool copyStreams(IInStream& in, IOutStream& out, ICopyProgressListener* listener)
 {
@@ -107,7 +117,7 @@ bool CFileSystemManager::tryCopyInFileSystem(const IURI& source, const IURI& tar
 void CFileSystemManager::copyThroughStreams(const IURI& source, const IURI& target, bool overwrite,
                                             ICopyProgressListener* listener)
 {
-    if (!overwrite && fileExists(target))
+    if (!overwrite && (canHandle(target) ? fileExists(target) : streamExists(target)))
         fail(kFileExists, source, target);
 
     // Opening the target empties it, so that waits until the source is known to be readable.

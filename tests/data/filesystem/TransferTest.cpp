@@ -68,6 +68,16 @@ TEST_F(Transfer, KeepsTheTargetOfACopyThatCannotBegin)
     EXPECT_EQ(a->contents(), "f=precious");
 }
 
+TEST_F(Transfer, OverwritesNothingUnaskedWhereTheTargetHasStreamsButNoFileSystem)
+{
+    manager->removeFileSystem(*b);
+    const P<IURI> source = a->put("/f", "new");
+
+    EXPECT_THROW(manager->copyFile(*source, *b->put("/old", "precious"), false, nullptr), CFileError);
+    manager->copyFile(*source, *b->uri("/free"), false, nullptr);
+    EXPECT_EQ(b->contents(), "free=new old=precious");
+}
+
 TEST_F(Transfer, RecyclesTheSourceOfAMovedFile)
 {
     EXPECT_TRUE(manager->moveFile(*a->put("/f", "1"), *b->uri("/g"), false, newObject<CProgressLog>().get()));
