@@ -196,11 +196,11 @@ String rootOfPath(const String& path)
     if (text.starts_with(LR"(\\)")) {
         const std::size_t serverEnd = text.find(L'\\', 2);
         const std::size_t shareEnd = serverEnd == std::wstring_view::npos ? serverEnd : text.find(L'\\', serverEnd + 1);
-        return toText(withSeparator(std::wstring(text.substr(0, shareEnd))));
+        return fromWideText(withSeparator(std::wstring(text.substr(0, shareEnd))));
     }
     if (text.find(L':') != 1)
         throw CURITypeNotSupportedError();
-    return toText(text.substr(0, 2)) + L"\\";
+    return fromWideText(text.substr(0, 2)) + L"\\";
 }
 
 // Volume events

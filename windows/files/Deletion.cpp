@@ -28,7 +28,7 @@ bool isMissing(DWORD error)
 
 [[noreturn]] void fail(const Message& message, const char* placeholder, const std::wstring& path, const String& reason)
 {
-    throw CError(describe(message, {{placeholder, toText(withoutLongPathPrefix(path))}, {"%MSG%", reason}}));
+    throw CError(describe(message, {{placeholder, fromWideText(withoutLongPathPrefix(path))}, {"%MSG%", reason}}));
 }
 
 /// Not every reparse point leads elsewhere: a folder that is kept in the cloud holds entries of its own.
@@ -101,7 +101,7 @@ std::wstring toLongEntryPath(const std::wstring& path)
 std::optional<std::wstring> deletablePathOf(const IURI& uri)
 {
     std::wstring path = pathOf(uri);
-    if (hasWildcard(path) || !isPlainName(toText(nameOf(path))))
+    if (hasWildcard(path) || !isPlainName(fromWideText(nameOf(path))))
         return std::nullopt;
     return path;
 }

@@ -27,7 +27,7 @@ enum class Kind { file, folder };
 std::wstring movablePathOf(const IURI& uri)
 {
     std::wstring path = pathOf(uri);
-    if (!isPlainName(toText(nameOf(path))))
+    if (!isPlainName(fromWideText(nameOf(path))))
         throw CInvalidArgError();
     return path;
 }
@@ -81,7 +81,7 @@ DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, K
 
 bool differOnlyInCase(const std::wstring& source, const std::wstring& target)
 {
-    return nameOf(source) != nameOf(target) && toText(source)->equalsAtNoCase(*toText(target));
+    return nameOf(source) != nameOf(target) && fromWideText(source)->equalsAtNoCase(*fromWideText(target));
 }
 
 bool overlap(const std::wstring& source, const std::wstring& target)
@@ -101,7 +101,7 @@ void moveLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
         held->onCopyProgress(0, size);
 
     if (const DWORD error = tryMoveOrReplace(from, to, Kind::file, overwrite); error != NO_ERROR) {
-        throw CFileError(describe(kMoveFileFailed, {{"%SRC%", toText(from)}, {"%DEST%", toText(to)}})
+        throw CFileError(describe(kMoveFileFailed, {{"%SRC%", fromWideText(from)}, {"%DEST%", fromWideText(to)}})
                          + formatText(" (Code: %d, %s)", error, systemErrorText(error)));
     }
     if (held)

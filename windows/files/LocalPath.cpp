@@ -33,11 +33,6 @@ std::wstring pathOf(const IURI& uri)
     return std::wstring(WideText(uriToPath(uri, false)).view());
 }
 
-String toText(std::wstring_view path)
-{
-    return fromWideText(path);
-}
-
 std::wstring withSeparator(std::wstring path)
 {
     if (!path.ends_with(L'\\') && !path.ends_with(L'/'))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text/String.h"
+#include "windows/support/WideText.h"
 #include "windows/system/WindowsPath.h"
 
 #include <cstdint>
@@ -24,8 +24,6 @@ bool isDiskURI(const IURI& uri);
 
 /// Empty for a URI of another scheme.
 std::wstring pathOf(const IURI& uri);
-
-String toText(std::wstring_view path);
 
 /// Appends a backslash unless the path ends in a separator.
 std::wstring withSeparator(std::wstring path);

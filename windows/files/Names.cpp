@@ -25,7 +25,7 @@ String replaceRejected(const String& text, std::wstring_view rejected, const Str
         else
             result += WideText(replacement->isNull() ? CURI::encodeCodePointUTF8(unit) : replacement).view();
     }
-    return toText(result).trim(U' ');
+    return fromWideText(result).trim(U' ');
 }
 
 bool canBeBase(const IURI& uri)

@@ -23,7 +23,7 @@ P<IURI> folderURIOf(const std::wstring& path)
 {
     if (path.empty())
         throwWin32Error(GetLastError());
-    return pathToURI(toText(withSeparator(path)));
+    return pathToURI(fromWideText(withSeparator(path)));
 }
 
 DWORD tryCreateNewFile(const std::wstring& path)

@@ -70,7 +70,7 @@ String VersionResource::getVersionString(const wchar_t* name) const
     const auto room = static_cast<std::size_t>(m_data.data() + m_data.size() - static_cast<std::byte*>(value));
     const std::wstring_view text(static_cast<const wchar_t*>(value),
                                  std::min<std::size_t>(length, room / sizeof(wchar_t)));
-    return toText(text.substr(0, text.find(L'\0')));
+    return fromWideText(text.substr(0, text.find(L'\0')));
 }
 
 } // namespace orlo::win32

@@ -31,7 +31,7 @@ P<IURI> uriOf(const CShellFolder& folder, const CItemIDList& item, std::uint32_t
     if (!(attributes & SFGAO_FILESYSTEM))
         return itemIDListToShellURI(*folder.getAbsoluteList(item), marksFolder(attributes));
     const std::wstring path(WideText(folder.getDisplayName(item, SHGDN_FORPARSING)).view());
-    return pathToURI(toText(marksFolder(attributes) ? withSeparator(path) : path));
+    return pathToURI(fromWideText(marksFolder(attributes) ? withSeparator(path) : path));
 }
 
 FileDetails readDetails(const IURI& file)

@@ -33,7 +33,7 @@ String pathFromItemIDList(const CItemIDList& list, bool addSeparator)
     const std::wstring path = findItemPath(list.getItemIDList());
     if (path.empty())
         throw CError(L"The ITEMIDLIST does not refer to a path.");
-    return toText(addSeparator ? withSeparator(path) : path);
+    return fromWideText(addSeparator ? withSeparator(path) : path);
 }
 
 P<IURI> uriFromItemIDList(const CItemIDList& list, bool addSeparator)
@@ -44,7 +44,7 @@ P<IURI> uriFromItemIDList(const CItemIDList& list, bool addSeparator)
 P<IURI> folderURIFromItemIDList(const CItemIDList& list)
 {
     const std::wstring path = findItemPath(list.getItemIDList());
-    return path.empty() ? itemIDListToShellURI(list, true) : pathToURI(toText(withSeparator(path)));
+    return path.empty() ? itemIDListToShellURI(list, true) : pathToURI(fromWideText(withSeparator(path)));
 }
 
 P<CItemIDList> itemIDListFromPath(const String& path)

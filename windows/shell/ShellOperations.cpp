@@ -114,7 +114,7 @@ String getPathFromItemIDList(const ITEMIDLIST* list, bool resolve)
     if (path.empty())
         return null;
     const auto folder = adopt<IShellFolder>(bindToFolder(target, IID_IShellFolder));
-    return toText(folder ? withSeparator(path) : path);
+    return fromWideText(folder ? withSeparator(path) : path);
 }
 
 P<IURI> getURIFromItemIDList(const ITEMIDLIST* list, bool resolve)

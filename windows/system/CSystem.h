@@ -1,11 +1,19 @@
 #pragma once
 
 #include "core/io/IURI.h"
+#include "data/filesystem/IFileInformation.h"
+#include "windows/files/FileAccess.h"
+#include "windows/files/FileOperations.h"
+#include "windows/files/FileQueries.h"
+#include "windows/files/LocalCopy.h"
+#include "windows/files/Names.h"
+#include "windows/files/TempFiles.h"
 #include "windows/shell/ShellOperations.h"
 #include "windows/system/CWorkLoop.h"
 #include "windows/system/IPathes.h"
 #include "windows/system/IWin32System.h"
 #include "windows/system/SubSystemRegistry.h"
+#include "windows/time/CFileTimes.h"
 
 namespace orlo::win32 {
 
@@ -73,10 +81,96 @@ public:
     void* allocShellMemory(std::size_t byteCount) const override { return win32::allocShellMemory(byteCount); }
     P<IURI> getSpecialFolderURI(int csidl) const override { return win32::getSpecialFolderURI(csidl); }
 
+    // Files and folders
+    void shellOpen(const IURI& uri) override { win32::shellOpen(uri); }
+    P<IURI> getAssociatedApplication(const IURI& file) const override { return win32::getAssociatedApplication(file); }
+    bool fileExists(const IURI& uri) const override { return win32::fileExists(uri); }
+    bool folderExists(const IURI& uri) const override { return win32::folderExists(uri); }
+    std::uint64_t getFileSize(const IURI& uri) const override { return win32::getFileSize(uri); }
+    P<IFileInformation> getFileInformation(const IURI& uri) const override { return m_files.getFileInformation(uri); }
+    P<IFileTimes> getFileTimes(const IURI& file) const override { return newObject<CFileTimes>(file); }
+    bool waitForExclusiveAccess(const IURI& file, int timeoutMs, int pollMs, bool mustExist) override
+    {
+        return win32::waitForExclusiveAccess(file, timeoutMs, pollMs, mustExist);
+    }
+    void moveFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) override
+    {
+        FileOperations::moveFile(source, target, overwrite, listener);
+    }
+    void moveFile(const IURI& source, const IURI& target, bool overwrite) override
+    {
+        moveFile(source, target, overwrite, nullptr);
+    }
+    void moveFolder(const IURI& source, const IURI& target, bool overwrite) override
+    {
+        FileOperations::moveFolder(source, target, overwrite);
+    }
+    void copyFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) override
+    {
+        m_files.copyFile(source, target, overwrite, listener);
+    }
+    void copyFile(const IURI& source, const IURI& target, bool overwrite) override
+    {
+        copyFile(source, target, overwrite, nullptr);
+    }
+    P<IURI> getLocalCopy(const IURI& folder, const IURI& uri, ICopyProgressListener* listener) override
+    {
+        return win32::getLocalCopy(m_files, folder, uri, listener);
+    }
+    bool deleteFile(const IURI& uri) override { return m_files.deleteFile(uri); }
+    bool deleteFileUndoable(const IURI& uri) override { return m_files.deleteFileUndoable(uri); }
+    bool deleteFolder(const IURI& folder) override { return m_files.deleteFolder(folder); }
+    bool deleteTree(const IURI& folder) override { return m_files.deleteTree(folder); }
+    bool deleteFolderUndoable(const IURI& folder) override { return m_files.deleteFolderUndoable(folder); }
+    bool createFolder(const IURI& folder, bool failIfExists) override
+    {
+        return m_files.createFolder(folder, failIfExists);
+    }
+    void createFolderWithParents(const IURI& folder, bool failIfExists) override
+    {
+        m_files.createFolderWithParents(folder, failIfExists);
+    }
+
+    // Names and places for files
+    P<IURI> getAbsolutePath() const override { return getCurrentFolder(); }
+    P<IURI> getTempFolder() const override { return win32::getTempFolder(); }
+    P<IURI> createTempFile(const String& prefix, const String& suffix) override
+    {
+        return m_tempFiles.createTempFile(prefix, suffix);
+    }
+    void deleteTempFiles() override { m_tempFiles.deleteTempFiles(); }
+    P<IURI> createUniqueFile(const IURI& folder, const String& prefix, const String& suffix) override
+    {
+        return m_tempFiles.createUniqueFile(folder, prefix, suffix);
+    }
+    P<IURI> createTempFolder(const String& prefix, const String& suffix) override
+    {
+        return createUniqueFolder(*getTempFolder(), prefix, suffix);
+    }
+    P<IURI> createUniqueFolder(const IURI& folder, const String& prefix, const String& suffix) override
+    {
+        return m_tempFiles.createUniqueFolder(folder, prefix, suffix);
+    }
+    String getLineSeparator() const override { return L"\r\n"; }
+    String makeValidFileName(const String& name, const String& replacement) const override
+    {
+        return win32::makeValidFileName(name, replacement);
+    }
+    String makeValidPath(const String& path, const String& replacement, bool keepDriveColon) const override
+    {
+        return win32::makeValidPath(path, replacement, keepDriveColon);
+    }
+    P<IURI> rebaseURI(const IURI& uri, const IURI& fromBase, const IURI& toBase) const override
+    {
+        return win32::rebaseURI(uri, fromBase, toBase);
+    }
+
 private:
     const P<IPathes> m_pathes = getPathes();
     SubSystemRegistry m_subSystems{getMutex()};
     std::atomic<std::uint32_t> m_userValue = 0;
+    FileOperations m_files;
+    TempFiles m_tempFiles{m_files};
 };
 
 } // namespace orlo::win32

@@ -9,7 +9,10 @@ namespace orlo {
 
 class DelegateList;
 class IAction;
+class ICopyProgressListener;
 class IEnum;
+class IFileInformation;
+class IFileTimes;
 class IURI;
 class IWorkLoopListener;
 
@@ -23,6 +26,9 @@ public:
     /// The list may be changed on the loop's thread only.
     virtual DelegateList& getIdleHandlers() = 0;
 
+    /// Has the shell open the file, folder or address, and does not tell whether it could.
+    virtual void shellOpen(const IURI& uri) = 0;
+
     /// Publishes the object under a case-sensitive type name, and keeps it alive.
     virtual void registerSubSystem(const String& type, P<IBase> object) = 0;
     /// Takes back one registration. Here and in the three look-ups the null string stands for every type.
@@ -33,6 +39,59 @@ public:
     virtual P<IBase> findSubSystem(const String& type) const = 0;
     /// The enumeration is live: nothing may be registered or unregistered while it is read.
     virtual P<IEnum> getSubSystems(const String& type) const = 0;
+
+    /// The program that is registered to open the file; null when there is none.
+    virtual P<IURI> getAssociatedApplication(const IURI& file) const = 0;
+    /// The current directory.
+    virtual P<IURI> getAbsolutePath() const = 0;
+
+    virtual P<IURI> getTempFolder() const = 0;
+    /// A unique file in the temporary folder, which stays until `deleteTempFiles`. These two take no lock.
+    virtual P<IURI> createTempFile(const String& prefix, const String& suffix) = 0;
+    virtual void deleteTempFiles() = 0;
+    /// A new, empty file, named by eight random digits between the prefix and the suffix. A missing folder is created,
+    /// but not its parent.
+    virtual P<IURI> createUniqueFile(const IURI& folder, const String& prefix, const String& suffix) = 0;
+    /// A unique folder in the temporary folder, which is the caller's to delete.
+    virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;
+    /// A new folder, named as a unique file is. Missing parents are created.
+    virtual P<IURI> createUniqueFolder(const IURI& folder, const String& prefix, const String& suffix) = 0;
+    virtual String getLineSeparator() const = 0;
+
+    /// From here to `createFolderWithParents`, URIs other than "file" URIs go to the file-system manager, and a
+    /// listener may be null.
+    virtual bool fileExists(const IURI& uri) const = 0;
+    virtual bool folderExists(const IURI& uri) const = 0;
+    /// Throws CFileNotFoundError.
+    virtual std::uint64_t getFileSize(const IURI& uri) const = 0;
+    virtual P<IFileInformation> getFileInformation(const IURI& uri) const = 0;
+    /// Tries every `pollMs`, but at most ten times a second, until nobody else has the local file open; false when the
+    /// time runs out first, and for other schemes. A negative time-out never runs out.
+    virtual bool waitForExclusiveAccess(const IURI& file, int timeoutMs, int pollMs, bool mustExist) = 0;
+    /// A move that fails or is cancelled keeps the source. A local one replaces its target only if it succeeds.
+    virtual void moveFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) = 0;
+    virtual void moveFile(const IURI& source, const IURI& target, bool overwrite) = 0;
+    /// Overwriting deletes the old target for good. Refused when one of the two folders is or holds the other.
+    virtual void moveFolder(const IURI& source, const IURI& target, bool overwrite) = 0;
+    /// As in IFileSystem.
+    virtual void copyFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) = 0;
+    virtual void copyFile(const IURI& source, const IURI& target, bool overwrite) = 0;
+    /// A "file" URI as it is; any other file is fetched into the folder, under a name that is free there. Null when the
+    /// listener cancels, which leaves what was fetched so far.
+    virtual P<IURI> getLocalCopy(const IURI& folder, const IURI& uri, ICopyProgressListener* listener) = 0;
+    /// The deletions answer false for an entry that is not there. The undoable ones use the recycle bin.
+    virtual bool deleteFile(const IURI& uri) = 0;
+    virtual bool deleteFileUndoable(const IURI& uri) = 0;
+    /// The folder must be empty.
+    virtual bool deleteFolder(const IURI& folder) = 0;
+    /// Removes the links in the tree, never what they point to.
+    virtual bool deleteTree(const IURI& folder) = 0;
+    /// A local folder goes with all it holds.
+    virtual bool deleteFolderUndoable(const IURI& folder) = 0;
+    /// As in IFileSystem.
+    virtual bool createFolder(const IURI& folder, bool failIfExists) = 0;
+    /// Creates the missing levels from the top down. Below a root that does not exist it does nothing.
+    virtual void createFolderWithParents(const IURI& folder, bool failIfExists) = 0;
 
     /// Handles the calling thread's messages until `quit`. Whenever they run out it calls the idle handlers and the
     /// work-loop listeners once, and waits.
@@ -65,6 +124,17 @@ public:
     /// The listener is kept alive until it is removed.
     virtual void addStrongWorkLoopListener(IWorkLoopListener& listener) = 0;
     virtual void removeWorkLoopListener(IWorkLoopListener& listener) = 0;
+
+    /// All three times are 0 for anything but a local file that can be read.
+    virtual P<IFileTimes> getFileTimes(const IURI& file) const = 0;
+    /// Replaces each character that Windows forbids in a name, and trims blanks. The null string as the replacement
+    /// stands for the character's percent escape.
+    virtual String makeValidFileName(const String& name, const String& replacement) const = 0;
+    /// The same, but "/" stays and, on request, the colon behind a leading drive letter.
+    virtual String makeValidPath(const String& path, const String& replacement, bool keepDriveColon) const = 0;
+    /// The place below `toBase` that `uri`, which may be relative already, has below `fromBase`. Null when it lies
+    /// elsewhere, or a base is no absolute folder. A path that comes to "file" from another scheme is made valid.
+    virtual P<IURI> rebaseURI(const IURI& uri, const IURI& fromBase, const IURI& toBase) const = 0;
 };
 
 /// The first call makes the system object, with its hidden windows, on the calling thread.
