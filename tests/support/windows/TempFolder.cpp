@@ -10,6 +10,7 @@
 #include <map>
 #include <ranges>
 #include <stdexcept>
+#include <vector>
 
 namespace orlo {
 namespace {
@@ -52,14 +53,17 @@ FileHandle open(const std::wstring& path, DWORD access, DWORD disposition)
     return file;
 }
 
-/// Wine makes no links, but shows those of its host as reparse points. False on Windows.
-bool linkUnderWine(const std::wstring& link, const std::wstring& target)
+/// Wine neither makes nor removes links, but shows those of its host as reparse points. This runs a command of the
+/// host on the given paths; false on Windows.
+bool runOnWineHost(std::vector<const char*> command, std::initializer_list<std::wstring> paths)
 {
     auto* hostName = win32::findEntryPoint<char*(const wchar_t*)>(L"kernel32.dll", "wine_get_unix_file_name");
     auto* run = win32::findEntryPoint<LONG WINAPI(const char* const*, int)>(L"ntdll.dll", "__wine_unix_spawnvp");
     if (!hostName || !run)
         return false;
-    const std::array<const char*, 5> command{"ln", "-s", hostName(target.c_str()), hostName(link.c_str()), nullptr};
+    for (const std::wstring& path : paths)
+        command.push_back(hostName(path.c_str()));
+    command.push_back(nullptr);
     return run(command.data(), TRUE) == 0;
 }
 
@@ -85,6 +89,8 @@ TempFolder::~TempFolder()
     collect(longPath({}), {}, entries);
     for (const auto& [name, attributes] : std::views::reverse(entries)) {
         const std::wstring entry = longPath(name);
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && runOnWineHost({"unlink"}, {entry}))
+            continue;
         if (attributes & FILE_ATTRIBUTE_READONLY)
             SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -123,7 +129,7 @@ P<IURI> TempFolder::makeFolder(std::wstring_view name) const
 
 P<IURI> TempFolder::linkFolder(std::wstring_view name, std::wstring_view target) const
 {
-    if (!linkUnderWine(longPath(name), longPath(target)))
+    if (!runOnWineHost({"ln", "-s"}, {longPath(target), longPath(name)}))
         CreateSymbolicLinkW(longPath(name).c_str(), longPath(target).c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
     if (!exists(name))
         throw std::runtime_error("cannot create a link");

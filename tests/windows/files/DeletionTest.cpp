@@ -1,0 +1,153 @@
+#include "core/errors/CError.h"
+#include "tests/support/CFakeFileSystem.h"
+#include "tests/windows/files/AwkwardNames.h"
+#include "tests/windows/files/LocalFileSystem.h"
+#include "windows/files/Deletion.h"
+#include "windows/system/ISystem.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace orlo::win32 {
+namespace {
+
+using Deletion = LocalFileSystem;
+
+TEST_F(Deletion, DeletesFilesOfAwkwardNamesOnce)
+{
+    for (const std::wstring& name : awkwardNames()) {
+        const P<IURI> file = temp.write(name);
+        EXPECT_TRUE(getSystem()->deleteFile(*file));
+        EXPECT_FALSE(temp.exists(name));
+        EXPECT_FALSE(getSystem()->deleteFile(*file));
+    }
+}
+
+TEST_F(Deletion, LeavesAReadOnlyFileReadOnlyWhenItCannotGo)
+{
+    const P<IURI> file = temp.write(L"a");
+    setAttributes(L"a", FILE_ATTRIBUTE_READONLY);
+    {
+        const P<IInStream> held = hold(*file);
+        EXPECT_EQ(descriptionOf<CError>([&] { files->deleteFile(*file, false); }),
+                  "Error deleting the file '" + temp.path(L"a") + "' (" + systemErrorText(ERROR_SHARING_VIOLATION)
+                      + ").");
+        EXPECT_TRUE(attributesOf(L"a") & FILE_ATTRIBUTE_READONLY);
+    }
+    EXPECT_TRUE(files->deleteFile(*file, false));
+}
+
+TEST_F(Deletion, DeletesAFolderOnlyWhenItIsEmpty)
+{
+    temp.makeFolder(L"full/empty/");
+
+    EXPECT_EQ(descriptionOf<CError>([&] { getSystem()->deleteFolder(*temp.uri(L"full/")); }),
+              "Error deleting the folder '" + temp.path(L"full/") + "' (" + systemErrorText(ERROR_DIR_NOT_EMPTY)
+                  + ").");
+    EXPECT_TRUE(getSystem()->deleteFolder(*temp.uri(L"full/empty/")));
+    EXPECT_FALSE(getSystem()->deleteFolder(*temp.uri(L"full/empty/")));
+    EXPECT_EQ(temp.contents(), "full/");
+}
+
+TEST_F(Deletion, DeletesAWholeTreeWithOrWithoutTheFinalSlash)
+{
+    temp.write(L"tree2", "stays");
+    for (const wchar_t* tree : {L"tree", L"tree/"}) {
+        for (const std::wstring& name : awkwardNames())
+            temp.write(L"tree/sub/" + name);
+        temp.write(L"tree/locked");
+        setAttributes(L"tree/locked", FILE_ATTRIBUTE_READONLY);
+
+        EXPECT_TRUE(getSystem()->deleteTree(*temp.uri(tree)));
+        EXPECT_EQ(temp.contents(), "tree2=stays");
+        EXPECT_FALSE(getSystem()->deleteTree(*temp.uri(tree)));
+    }
+}
+
+TEST_F(Deletion, NeverEntersALink)
+{
+    temp.write(L"outside/file", "precious");
+    temp.makeFolder(L"tree/");
+    const P<IURI> link = temp.linkFolder(L"tree/link", L"outside");
+
+    for (const P<IURI>& tree : {link, temp.uri(L"tree/")}) {
+        try {
+            files->deleteTree(*tree, false);
+            EXPECT_FALSE(temp.exists(L"tree/link"));
+        } catch (const CError& error) {
+            // Wine cannot remove a link of its host.
+            EXPECT_TRUE(
+                error.getDescription()->startsWithAt(*("Error deleting the folder '" + temp.path(L"tree/link"))));
+        }
+        EXPECT_EQ(temp.read(L"outside/file"), "precious");
+    }
+}
+
+// Asks for the paths only: were this to fail, deleting them would empty a drive.
+TEST(DeletablePath, IsNoneWhereWindowsWouldReadSomethingElse)
+{
+    for (const char* text : {"", "file:", "file://", "file:///", "file:////", "file:///.", "file:///%20", "?query",
+                             "file:///C:/a/...", "file:///C:/a/*", "file:///C:/%3F/b", "file:///C:/a/%3C", "web:/C:/a"})
+        EXPECT_EQ(deletablePathOf(CURI(String(text))), std::nullopt) << text;
+    EXPECT_EQ(deletablePathOf(CURI(String("/C:/a/.b/"))), L"C:\\a\\.b\\");
+}
+
+TEST_F(Deletion, DeletesNothingForAPatternOrAnotherScheme)
+{
+    const P<IURI> file = temp.write(L"a1", "1");
+    for (const bool undoable : {false, true}) {
+        EXPECT_FALSE(files->deleteFile(*temp.uri(L"a?"), undoable));
+        EXPECT_FALSE(files->deleteTree(*temp.uri(L"*"), undoable));
+        EXPECT_FALSE(files->deleteFile(CURI("web", file->getPath()), undoable));
+    }
+    EXPECT_EQ(temp.contents(), "a1=1");
+}
+
+LONGLONG itemsInRecycleBin()
+{
+    SHQUERYRBINFO bin{.cbSize = sizeof(bin), .i64Size = 0, .i64NumItems = 0};
+    SHQueryRecycleBinW(L"", &bin);
+    return bin.i64NumItems;
+}
+
+TEST_F(Deletion, MovesFilesAndFullFoldersToTheRecycleBin)
+{
+    const LONGLONG before = itemsInRecycleBin();
+    const CurrentFolder current(temp.path());
+    temp.write(L"folder/file");
+    temp.write(L"relative");
+    const std::wstring justLong(245 - static_cast<std::size_t>(temp.path()->getLength()), L'x');
+
+    EXPECT_TRUE(getSystem()->deleteFileUndoable(*temp.write(awkwardNames()[0])));
+    EXPECT_TRUE(getSystem()->deleteFileUndoable(*temp.write(justLong)));
+    EXPECT_TRUE(getSystem()->deleteFolderUndoable(*temp.uri(L"folder/")));
+    EXPECT_TRUE(files->deleteFile(CURI(String("relative")), true));
+    EXPECT_FALSE(getSystem()->deleteFileUndoable(*temp.uri(L"missing")));
+
+    EXPECT_EQ(temp.contents(), "");
+    EXPECT_EQ(itemsInRecycleBin(), before + 4);
+}
+
+TEST_F(Deletion, KeepsAFileWhosePathIsTooLongForTheRecycleBin)
+{
+    const std::wstring name = awkwardNames().back();
+    EXPECT_EQ(descriptionOf<CError>([&] { files->deleteFile(*temp.write(name), true); }),
+              "Error deleting the file '" + temp.path(name) + "' (shell error 121).");
+    EXPECT_TRUE(temp.exists(name));
+}
+
+TEST_F(Deletion, HandsOtherSchemesToTheirFileSystem)
+{
+    const MountedFake fake(*getFileSystemManager(), "fake");
+
+    getSystem()->deleteFile(*fake->put("/a"));
+    getSystem()->deleteFileUndoable(*fake->put("/b"));
+    getSystem()->deleteFolder(*fake->put("/c/"));
+    getSystem()->deleteFolderUndoable(*fake->put("/d/"));
+    getSystem()->deleteTree(*fake->put("/e/"));
+
+    EXPECT_EQ(fake->deletions, "erased /a, recycled /b, erased /c/, recycled /d/, erased /e/, ");
+}
+
+} // namespace
+} // namespace orlo::win32

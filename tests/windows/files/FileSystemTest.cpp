@@ -1,0 +1,120 @@
+#include "core/containers/Enumeration.h"
+#include "core/errors/CInvalidVolumeIDError.h"
+#include "core/errors/CURITypeNotSupportedError.h"
+#include "data/filesystem/IFileObjectCursor.h"
+#include "data/filesystem/IFileSystemVolume.h"
+#include "tests/support/FileListeners.h"
+#include "tests/windows/files/LocalFileSystem.h"
+#include "windows/icons/IIcon.h"
+#include "windows/icons/IIconFactory.h"
+#include "windows/shell/CItemIDList.h"
+#include "windows/shell/ShellNamespace.h"
+#include "windows/shell/ShellURI.h"
+
+#include <set>
+
+#include <dbt.h>
+
+namespace orlo::win32 {
+namespace {
+
+using FileSystem = LocalFileSystem;
+
+std::set<String> textsOf(const P<IConstEnum>& items)
+{
+    std::set<String> texts;
+    for (const PC<IBase>& item : itemsOf<const IBase>(items))
+        texts.insert(item->toString());
+    return texts;
+}
+
+/// As Windows does it: to every top-level window, here to those of this thread.
+void announce(WPARAM event, DWORD drives, DWORD deviceType = DBT_DEVTYP_VOLUME)
+{
+    DEV_BROADCAST_VOLUME volume{sizeof(volume), deviceType, 0, drives, 0};
+    std::pair message(event, reinterpret_cast<LPARAM>(&volume));
+    const WNDENUMPROC send = [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        const auto [wParam, lParam] = *reinterpret_cast<decltype(message)*>(data); // NOLINT(performance-no-int-to-ptr)
+        SendMessageW(window, WM_DEVICECHANGE, wParam, lParam);
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), send, reinterpret_cast<LPARAM>(&message));
+}
+
+TEST_F(FileSystem, ServesFileAndShellURIs)
+{
+    for (const char* text : {"file:///C:/", "FILE:///C:/", "shellid:/"})
+        EXPECT_TRUE(files->canHandle(CURI(String(text)))) << text;
+    for (const char* text : {"web:/a", "/C:/a"}) {
+        EXPECT_FALSE(files->canHandle(CURI(String(text)))) << text;
+        EXPECT_THROW(files->getFileObject(CURI(String(text))), CURITypeNotSupportedError) << text;
+        EXPECT_THROW(files->createFolderCursor(CURI(String(text)), null), CURITypeNotSupportedError) << text;
+    }
+    EXPECT_EQ(textsOf(files->getRootURIs()), std::set<String>{"shellid:/"});
+}
+
+TEST_F(FileSystem, ReachesAFolderByItsShellURIToo)
+{
+    temp.write(L"folder/file");
+    const P<IURI> folder = itemIDListToShellURI(*itemIDListFromPath(temp.path(L"folder")), true);
+
+    EXPECT_TRUE(files->isVirtual(*folder));
+    EXPECT_FALSE(files->isVirtual(*temp.uri()));
+    EXPECT_EQ(files->getFileObject(*folder)->getName(), "folder");
+    EXPECT_TRUE(textsOf(files->getPathURIs(*folder)).contains(temp.uri()->toString()));
+    for (const P<IFileObjectCursor>& cursor :
+         {files->createCursor(*folder), files->createFolderCursor(*folder, null)}) {
+        ASSERT_TRUE(cursor->next());
+        EXPECT_EQ(cursor->getName(), "file");
+    }
+}
+
+TEST_F(FileSystem, FindsTheVolumeOfAFileAmongThoseItLists)
+{
+    const String id = files->getVolume(*temp.write(L"a"))->getID();
+
+    EXPECT_TRUE(textsOf(files->getVolumeIDs("file")).contains(id)) << utf8(id);
+    EXPECT_EQ(textsOf(files->getVolumeIDs(null)), textsOf(files->getVolumeIDs("file")));
+    EXPECT_FALSE(files->getVolumeIDs("FILE")->hasNext());
+    EXPECT_EQ(files->getVolumeByID(id)->getID(), id);
+    EXPECT_THROW(files->getVolumeByID("OSFS:C:\\"), CInvalidVolumeIDError);
+    EXPECT_GT(files->getFreeSpace(*temp.uri()), 0U);
+}
+
+TEST(RootOfPath, IsTheDriveOrTheShare)
+{
+    EXPECT_EQ(rootOfPath(R"(\\server\share\a\b)"), R"(\\server\share\)");
+    EXPECT_EQ(rootOfPath(R"(\\server\share)"), R"(\\server\share\)");
+    EXPECT_EQ(rootOfPath(R"(\\server)"), R"(\\server\)");
+    EXPECT_EQ(rootOfPath("C:x"), R"(C:\)");
+    EXPECT_THROW(rootOfPath(R"(a\b)"), CURITypeNotSupportedError);
+}
+
+TEST_F(FileSystem, TellsItsListenersOfEachDriveThatComesOrGoes)
+{
+    constexpr DWORD kDriveD = 1U << 3U;
+    constexpr DWORD kDriveF = 1U << 5U;
+    std::string log;
+    const auto weak = newObject<CVolumeLog>("weak", log);
+    files->addVolumeListener(*weak);
+    files->addStrongVolumeListener(newObject<CVolumeLog>("strong", log));
+
+    announce(DBT_DEVICEARRIVAL, kDriveD | kDriveF);
+    EXPECT_EQ(std::exchange(log, ""), "strong+file:///D:/ weak+file:///D:/ strong+file:///F:/ weak+file:///F:/ ");
+    EXPECT_EQ(weak->reporter, files.get());
+
+    files->removeVolumeListener(*weak);
+    announce(DBT_DEVICEQUERYREMOVE, kDriveD);
+    announce(DBT_DEVICEREMOVECOMPLETE, kDriveD, DBT_DEVTYP_PORT);
+    files->onMessage(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
+    announce(DBT_DEVICEREMOVECOMPLETE, kDriveF);
+    EXPECT_EQ(log, "strong-file:///F:/ ");
+}
+
+TEST_F(FileSystem, HasAnIconThatLoads)
+{
+    EXPECT_NE(getIconFactory()->tryLoadIcon(*files->getIconURI(), 16, 16), nullptr);
+}
+
+} // namespace
+} // namespace orlo::win32

@@ -1,0 +1,121 @@
+#include "core/errors/CFileNotFoundError.h"
+#include "tests/support/CFakeFileSystem.h"
+#include "tests/support/FileListeners.h"
+#include "tests/windows/files/AwkwardNames.h"
+#include "tests/windows/files/LocalFileSystem.h"
+#include "windows/shell/CItemIDList.h"
+#include "windows/shell/ShellNamespace.h"
+#include "windows/shell/ShellURI.h"
+#include "windows/system/ISystem.h"
+
+namespace orlo::win32 {
+namespace {
+
+class Move : public LocalFileSystem {
+protected:
+    ISystem& system = *getSystem();
+};
+
+TEST_F(Move, MovesFilesOfAwkwardNamesOverOthers)
+{
+    for (const std::wstring& name : awkwardNames()) {
+        system.moveFile(*temp.write(name, "new"), *temp.write(name + L"2", "old"), true);
+        EXPECT_EQ(temp.read(name + L"2"), "new");
+        EXPECT_FALSE(temp.exists(name));
+    }
+    EXPECT_EQ(temp.contents().find("old"), std::string::npos);
+}
+
+TEST_F(Move, ReplacesAReadOnlyFileOnlyWhenAskedAndReportsStartAndEnd)
+{
+    const P<IURI> source = temp.write(L"a", "new");
+    const P<IURI> target = temp.write(L"b", "old");
+    setAttributes(L"b", FILE_ATTRIBUTE_READONLY);
+    const auto listener = newObject<CProgressLog>();
+
+    EXPECT_EQ(descriptionOf<CFileError>([&] { system.moveFile(*source, *target, false); }),
+              "Error moving file '" + temp.path(L"a") + "' to '" + temp.path(L"b") + "'. (Code: 183, "
+                  + systemErrorText(ERROR_ALREADY_EXISTS) + ")");
+    system.moveFile(*source, *target, true, listener.get());
+
+    EXPECT_EQ(temp.contents(), "b=new");
+    EXPECT_EQ(listener->text, "0/3, 3/3, ");
+}
+
+TEST_F(Move, KeepsBothSidesOfAFileMoveThatFails)
+{
+    const P<IURI> source = temp.write(L"a", "1");
+    const P<IURI> target = temp.write(L"d/b", "2");
+
+    EXPECT_THROW(system.moveFile(*temp.uri(L"missing"), *target, true), CFileNotFoundError);
+    EXPECT_THROW(system.moveFile(*source, *temp.uri(L"d"), true), CFileError);
+    for (const P<IURI>& busy : {source, target}) {
+        const P<IInStream> held = hold(*busy);
+        EXPECT_THROW(system.moveFile(*source, *target, true), CFileError);
+    }
+    EXPECT_EQ(temp.contents(), "a=1 d/ d/b=2");
+}
+
+TEST_F(Move, KeepsAFileThatIsMovedOntoItself)
+{
+    system.moveFile(*temp.write(L"a", "precious"), *temp.uri(L"a"), true);
+    EXPECT_EQ(temp.contents(), "a=precious");
+}
+
+TEST_F(Move, ReplacesAFolderOnlyWhenAsked)
+{
+    temp.write(L"from/sub/new", "1");
+    temp.write(L"from2/old", "0");
+    const P<IURI> source = temp.uri(L"from/");
+    const P<IURI> target = temp.uri(L"from2/");
+
+    EXPECT_EQ(descriptionOf<CFileError>([&] { system.moveFolder(*source, *target, false); }),
+              "Error moving folder '" + source->toString() + "' to '" + target->toString() + "'.");
+    system.moveFolder(*source, *target, true);
+    EXPECT_EQ(temp.contents(), "from2/ from2/sub/ from2/sub/new=1");
+
+    system.moveFolder(*target, *temp.uri(L"FROM2/"), true);
+    EXPECT_EQ(temp.read(L"FROM2/sub/new"), "1");
+}
+
+TEST_F(Move, RefusesFoldersThatOverlapUnderAnyName)
+{
+    temp.write(L"top/from/inner/f", "precious");
+    temp.linkFolder(L"link", L"top");
+    const P<IURI> source = temp.uri(L"top/from/");
+    const std::string before = temp.contents();
+
+    for (const wchar_t* name : {L"top/from/", L"top/", L"TOP/", L"top/from/inner/", L"top/from/new/", L"link/",
+                                L"link/from/", L"link/from/inner/"}) {
+        EXPECT_THROW(system.moveFolder(*source, *temp.uri(name), true), CFileError);
+        EXPECT_THROW(getFileSystemManager()->moveFolder(*source, *temp.uri(name), true), CFileError);
+    }
+    const P<IURI> shellName = itemIDListToShellURI(*itemIDListFromPath(temp.path(L"top/from")), true);
+    EXPECT_THROW(system.moveFolder(*shellName, *source, true), CFileError);
+    EXPECT_EQ(temp.contents(), before);
+}
+
+TEST_F(Move, KeepsTheTargetFolderOfAMoveThatFails)
+{
+    temp.write(L"to/f", "precious");
+
+    EXPECT_THROW(system.moveFolder(*temp.uri(L"missing/"), *temp.uri(L"to/"), true), CFileError);
+    EXPECT_THROW(system.moveFolder(*temp.write(L"file"), *temp.uri(L"to/"), true), CFileError);
+    EXPECT_EQ(temp.contents(), "file= to/ to/f=precious");
+}
+
+TEST_F(Move, CrossesToAndFromAnotherSchemeThroughTheManager)
+{
+    const MountedFake fake(*getFileSystemManager(), "fake");
+    temp.write(L"out/sub/a b%41#c", "1");
+
+    system.moveFolder(*temp.uri(L"out/"), *fake->uri("/in/"), false);
+    EXPECT_EQ(fake->contents(), "in/ in/sub/ in/sub/a b%41#c=1");
+
+    system.moveFile(*fake->uri("/in/sub/a b%41#c"), *temp.uri(L"back"), false);
+    EXPECT_EQ(fake->contents(), "in/ in/sub/");
+    EXPECT_EQ(temp.contents(), "back=1");
+}
+
+} // namespace
+} // namespace orlo::win32
