@@ -1,9 +1,8 @@
 #include "core/errors/CEndOfStreamError.h"
 #include "core/errors/CInvalidArgError.h"
-#include "core/io/IDataInStream.h"
-#include "core/io/IDataOutStream.h"
 #include "core/memory/CMemoryBlock.h"
 #include "core/memory/IMemoryManager.h"
+#include "tests/support/CWire.h"
 
 #include <functional>
 #include <limits>
@@ -102,76 +101,20 @@ TEST(MemoryBlock, GrowsToTheExactSizeAndShrinksOnlyWhenTold)
     EXPECT_EQ(block->getData(), nullptr);
 }
 
-/// Carries a block's serialised form: one integer and the bytes behind it.
-class CWire final : public CObject, public virtual IDataOutStream, public virtual IDataInStream {
-public:
-    CWire() = default;
-
-    CWire(int integer, std::string bytes)
-        : m_integer(integer)
-        , m_bytes(std::move(bytes))
-    {
-    }
-
-    std::string transcript() const { return std::to_string(m_integer) + ":" + m_bytes; }
-
-    void writeInt32(int value) override
-    {
-        EXPECT_EQ(m_bytes, "") << "the size comes first";
-        m_integer = value;
-    }
-
-    int write(const void* data, int count) override
-    {
-        m_bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(count));
-        return count;
-    }
-
-    int readInt32() override { return m_integer; }
-
-    int read(void* buffer, int count) override
-    {
-        return skip(static_cast<int>(m_bytes.copy(static_cast<char*>(buffer), static_cast<std::size_t>(count))));
-    }
-
-    int skip(int count) override
-    {
-        m_bytes.erase(0, static_cast<std::size_t>(count));
-        return count;
-    }
-
-    bool isEndOfStream() const override { return m_bytes.empty(); }
-
-private:
-    void writeString(const String&) override { ADD_FAILURE(); }
-    void writeDouble(double) override { ADD_FAILURE(); }
-    double readDouble() override { return 0; }
-    String readString() override { return null; }
-    void flush() override {}
-    std::uint64_t getPosition() const override { return 0; }
-    std::uint64_t getSize() const override { return m_bytes.size(); }
-    bool isClosed() const override { return false; }
-    void close() override {}
-    P<IURI> getURI() const override { return nullptr; }
-
-    int m_integer = 0;
-    std::string m_bytes;
-};
-
 TEST_P(BothBlocks, SerialiseAsSizeAndBytes)
 {
     const P<CWire> wire = newObject<CWire>();
     blockOf("abcde")->serialize(*wire);
-    EXPECT_EQ(wire->transcript(), "5:abcde");
+    EXPECT_EQ(wire->transcript(), "5iabcde");
     EXPECT_EQ(after("x", [&](auto& block) { EXPECT_TRUE(block.deserialize(*wire)); }), "abcde");
 }
 
 TEST_P(BothBlocks, RefuseADamagedSerialisedForm)
 {
     const P<IMemoryBlock> block = blockOf("abc");
-    EXPECT_THROW(block->deserialize(*newObject<CWire>(-1, "xyz")), CInvalidArgError);
+    EXPECT_THROW(block->deserialize(*newObject<CWire>("-1ixyz")), CInvalidArgError);
     EXPECT_EQ(contentOf(*block), "abc");
-    EXPECT_THROW(block->deserialize(*newObject<CWire>(4, "xyz")), CEndOfStreamError);
+    EXPECT_THROW(block->deserialize(*newObject<CWire>("4ixyz")), CEndOfStreamError);
 }
 
 } // namespace
