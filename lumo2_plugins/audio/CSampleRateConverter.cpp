@@ -1,0 +1,160 @@
+#include "lumo2_plugins/audio/CSampleRateConverter.h"
+
+#include "core/errors/CError.h"
+#include "core/text/FormatText.h"
+#include "lumo2_plugins/audio/CAudioChunk.h"
+#include "lumo2_plugins/audio/Mix.h"
+#include "lumo2_plugins/audio/SampleForms.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lumo2::samplerateconverter {
+
+using namespace orlo;
+using namespace audio;
+
+namespace {
+
+constexpr int kShortSampleSize = sizeof(std::int16_t);
+
+void checkRate(int rate)
+{
+    if (rate < Resampler::kMinRate || rate > Resampler::kMaxRate)
+        throw CError(formatText("CSampleRateConverter: unsupported sample rate %d", rate));
+}
+
+void checkTargetForm(const PcmFormat& target, bool planar)
+{
+    if (target.channels < 1)
+        throw CError(formatText("CSampleRateConverter: unsupported target channel count %d", target.channels));
+    if (target.bytesPerSample != kShortSampleSize && (planar || target.bytesPerSample != 1))
+        throw CError(formatText("CSampleRateConverter: unsupported target sample size %d", target.bytesPerSample));
+}
+
+void checkSourceForm(const PcmFormat& source)
+{
+    if (source.channels == 0)
+        throw CError("CSampleRateConverter: source channel count should not be zero");
+    if (source.bytesPerSample == 0)
+        throw CError("CSampleRateConverter: source sample size should not be zero");
+    if (source.bytesPerSample < 0 || source.bytesPerSample > kMaxSourceBytesPerSample)
+        throw CError(formatText("CSampleRateConverter: could not convert samples to short SrcBytesPerSample %d",
+                                source.bytesPerSample));
+}
+
+} // namespace
+
+CSampleRateConverter::CSampleRateConverter(int sourceSampleRate, int sourceChannels, int sourceBytesPerSample,
+                                           int targetSampleRate, int targetChannels, int targetBytesPerSample,
+                                           P<IMemoryManager> memoryManager, bool planarOutput)
+    : m_memoryManager(memoryManager ? std::move(memoryManager) : createMemoryManager())
+    , m_source{sourceSampleRate, sourceChannels, sourceBytesPerSample}
+    , m_target{targetSampleRate, targetChannels, targetBytesPerSample}
+    , m_planarOutput(planarOutput)
+{
+    checkRate(sourceSampleRate);
+    checkRate(targetSampleRate);
+    checkTargetForm(m_target, planarOutput);
+    if (sourceSampleRate != targetSampleRate)
+        m_carriedFrames = m_resampler.emplace(sourceSampleRate, targetSampleRate).getLeadIn();
+}
+
+P<IAudioChunk> CSampleRateConverter::process(const void* data, int byteCount, int acmod)
+{
+    if (byteCount < 0)
+        throw CError(formatText("CSampleRateConverter: invalid byte count %d", byteCount));
+    checkSourceForm(m_source);
+    const ChannelConverter& converter = selectChannelConverter(acmod);
+
+    const ChannelBuffers input = data && byteCount > 0
+        ? appendMapped(converter, data, byteCount / m_source.getBytesPerFrame())
+        : appendSilence(m_source.sampleRate);
+    const ChannelBuffers output = m_resampler ? resample(input) : input;
+    P<IAudioChunk> chunk = newObject<CAudioChunk>(getTime(), toTargetForm(output));
+
+    m_framesSinceOffset += output.getFrames();
+    if (m_resampler) {
+        m_carriedFrames = input.getFrames() - m_resampler->advance(output.getFrames());
+        m_previous = input;
+    }
+    return chunk;
+}
+
+void CSampleRateConverter::setTimeOffset(double seconds)
+{
+    m_timeOffset = seconds;
+    m_framesSinceOffset = 0;
+}
+
+double CSampleRateConverter::getTime() const
+{
+    return m_timeOffset + static_cast<double>(m_framesSinceOffset) / m_target.sampleRate;
+}
+
+void CSampleRateConverter::mix(std::int16_t* target, const std::int16_t* source, int count, bool attenuate)
+{
+    std::transform(target, target + count, source, target, [attenuate](std::int16_t base, std::int16_t added) {
+        return mixSamples(base, attenuate ? attenuated(added) : added);
+    });
+}
+
+const ChannelConverter& CSampleRateConverter::selectChannelConverter(int acmod) const
+{
+    if (const ChannelConverter* converter = findChannelConverter(m_source.channels, m_target.channels, acmod))
+        return *converter;
+    throw CError(formatText("CSampleRateConverter: no suitable ChannelConversion found for %d -> %d", m_source.channels,
+                            m_target.channels));
+}
+
+ChannelBuffers CSampleRateConverter::extendCarried(int frames) const
+{
+    ChannelBuffers input(*m_memoryManager, m_target.channels, std::int64_t{m_carriedFrames} + frames);
+    for (int channel = 0; channel < m_target.channels; ++channel) {
+        if (m_previous)
+            std::ranges::copy((*m_previous)[channel].last(m_carriedFrames), input[channel].begin());
+        else
+            std::ranges::fill(input[channel].first(m_carriedFrames), 0);
+    }
+    return input;
+}
+
+ChannelBuffers CSampleRateConverter::appendSilence(int frames) const
+{
+    ChannelBuffers input = extendCarried(frames);
+    for (int channel = 0; channel < m_target.channels; ++channel)
+        std::ranges::fill(input[channel].last(frames), 0);
+    return input;
+}
+
+ChannelBuffers CSampleRateConverter::appendMapped(const ChannelConverter& converter, const void* data, int frames) const
+{
+    std::optional<ChannelBuffers> shortSamples;
+    if (m_source.bytesPerSample != kShortSampleSize) {
+        const std::span samples = shortSamples.emplace(*m_memoryManager, 1, frames * m_source.channels)[0];
+        toShortSamples(data, m_source.bytesPerSample, samples);
+        data = samples.data();
+    }
+    ChannelBuffers input = extendCarried(frames);
+    converter.convert(data, frames, input[0].last(frames).data(), input.getFrames());
+    return input;
+}
+
+ChannelBuffers CSampleRateConverter::resample(const ChannelBuffers& input) const
+{
+    ChannelBuffers output(*m_memoryManager, m_target.channels, m_resampler->countOutput(input.getFrames()));
+    for (int channel = 0; channel < m_target.channels; ++channel)
+        m_resampler->resample(input[channel].data(), output[channel]);
+    return output;
+}
+
+P<IMemoryBlock> CSampleRateConverter::toTargetForm(const ChannelBuffers& output) const
+{
+    if (m_planarOutput)
+        return output.getBlock();
+    P<IMemoryBlock> block = m_memoryManager->allocate(output.getFrames() * m_target.getBytesPerFrame());
+    interleave(output, m_target.bytesPerSample, block->getData());
+    return block;
+}
+
+} // namespace lumo2::samplerateconverter
