@@ -1,0 +1,159 @@
+#include "lumo2_plugins/zorv/CZORVSource.h"
+
+#include "core/text/FormatText.h"
+#include "lumo2_plugins/audio/CAudioChunk.h"
+#include "lumo2_plugins/common/CLUMOEOFError.h"
+#include "lumo2_plugins/common/CLUMOError.h"
+#include "lumo2_plugins/zorv/DiscLookup.h"
+#include "lumo2_plugins/zorv/TrackURI.h"
+
+#include <cmath>
+#include <utility>
+
+namespace lumo2::zorv {
+
+using namespace orlo;
+using namespace audio;
+using namespace common;
+
+namespace {
+
+constexpr int kLogLevel = 2;
+constexpr int kFramesPerRead = 44'100;
+
+/// At any sample rate, a time below this has a frame index that fits 64 bits.
+constexpr double kMaxSeekSeconds = UINT32_MAX;
+
+} // namespace
+
+CZORVSource::CZORVSource(P<IPluginHost> host, const String& name, const IURI& uri, const PcmFormat& outputFormat)
+    : m_uri(uri.clone())
+    , m_host(std::move(host))
+    , m_outputFormat(outputFormat)
+    , m_name(name)
+{
+}
+
+CZORVSource::~CZORVSource()
+{
+    try {
+        if (isOpen())
+            close();
+    } catch (...) {
+        // Only the log line can fail, and the stream is closed before it.
+    }
+}
+
+bool CZORVSource::isOpen() const
+{
+    const CMutexLock lock(m_mutex);
+    return m_stream.has_value();
+}
+
+void CZORVSource::open()
+{
+    const CMutexLock lock(m_mutex);
+    log(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
+    if (m_stream)
+        return;
+
+    const int track = trackIndexFromURI(*m_uri);
+    log(formatText("CZORVSource::open() - Track index %d", track));
+    const double readSpeed = readSpeedFromURI(*m_uri);
+    log(formatText("CZORVSource::open() - Read speed %f", readSpeed));
+
+    fetchDisc();
+    PcmStream stream(m_disc->getHandle(), track, readSpeed);
+    m_length = stream.getLength();
+    m_converter = createConverter(stream.getFormat());
+    log(formatText("CZORVSource: %s opened", m_uri->toASCIIString()));
+    m_stream.emplace(std::move(stream));
+}
+
+void CZORVSource::close()
+{
+    const CMutexLock lock(m_mutex);
+    m_stream.reset();
+    log(formatText("CZORVSource: %s closed", m_uri->toASCIIString()));
+}
+
+void CZORVSource::seek(double seconds)
+{
+    if (std::isnan(seconds) || std::abs(seconds) > kMaxSeekSeconds)
+        throw CLUMOError(formatText("CZORVSource::seek() - invalid time %g", seconds));
+
+    const CMutexLock lock(m_mutex);
+    if (m_stream)
+        m_stream->seek(static_cast<std::int64_t>(seconds * m_stream->getFormat().sampleRate));
+    if (m_converter)
+        m_converter->setTimeOffset(seconds);
+}
+
+bool CZORVSource::isEndOfStream() const
+{
+    const CMutexLock lock(m_mutex);
+    return !m_stream || m_stream->isAtEnd();
+}
+
+P<IAudioChunk> CZORVSource::getNextAudioChunk()
+{
+    const CMutexLock lock(m_mutex);
+    if (!m_stream)
+        throw CLUMOError("CZORVSource::getNextAudioChunk() - the source is not open");
+    if (m_stream->isAtEnd())
+        throw CLUMOEOFError("CZORVSource::getNextAudioChunk()");
+
+    const std::int64_t position = m_stream->getPosition();
+    const P<IMemoryBlock> block = readBlock();
+    if (!m_converter)
+        return newObject<CAudioChunk>(static_cast<double>(position) / getSampleRate(), block);
+    // The converter would take an empty block for a flush, and add a second of silence.
+    if (block->getSize() == 0)
+        return newObject<CAudioChunk>(m_converter->getTime(), block);
+    return m_converter->process(block->getData(), block->getSize(), samplerateconverter::kAnyAcmod);
+}
+
+int CZORVSource::getChannelLayout() const
+{
+    if (getChannels() == 1)
+        return kSpeakerFrontCentre;
+    return getChannels() == 2 ? kSpeakerFrontLeft | kSpeakerFrontRight : 0;
+}
+
+void CZORVSource::fetchDisc()
+{
+    m_drive = getDriveManager()->findDrive(m_uri->getDirectoryURI().get());
+    if (!m_drive)
+        throw CLUMOError(formatText("[CZORVSource::open] Could not find drive for uri '%s'", m_uri->toString()));
+
+    // The library is not asked to open a disc while this source still holds it.
+    m_disc.reset();
+    m_disc = waitForDisc(*m_drive);
+    if (!m_disc)
+        throw CLUMOError("CZORVSource::open() - could not fetch disc");
+}
+
+P<CZORVSource::Converter> CZORVSource::createConverter(const PcmFormat& streamFormat) const
+{
+    if (streamFormat == m_outputFormat)
+        return nullptr;
+    return newObject<Converter>(streamFormat.sampleRate, streamFormat.channels, streamFormat.bytesPerSample,
+                                getSampleRate(), getChannels(), getBytesPerSample(), m_host->getMemoryManager(),
+                                /*planarOutput=*/false);
+}
+
+P<IMemoryBlock> CZORVSource::readBlock()
+{
+    const int bytesPerFrame = m_stream->getFormat().getBytesPerFrame();
+    P<IMemoryBlock> block = m_host->getMemoryManager()->allocate(kFramesPerRead * bytesPerFrame);
+    block->fill(0);
+    block->setSize(m_stream->read(block->getData(), kFramesPerRead) * bytesPerFrame);
+    return block;
+}
+
+void CZORVSource::log(const String& text) const
+{
+    m_host->getLogger()->log(kLogLevel, text);
+}
+
+} // namespace lumo2::zorv

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/object/CObject.h"
+#include "core/runtime/Mutex.h"
+#include "discaccess/discs/IDisc.h"
+#include "discaccess/drives/IDrive.h"
+#include "lumo2_plugins/audio/CSampleRateConverter.h"
+#include "lumo2_plugins/common/IAudioSource.h"
+#include "lumo2_plugins/common/IPluginHost.h"
+#include "lumo2_plugins/zorv/PcmStream.h"
+
+#include <atomic>
+#include <optional>
+
+namespace lumo2::zorv {
+
+/// One track of an audio CD, in the format that the host asked for.
+///
+/// Whatever touches the stream holds the source's mutex, `open` for the whole of its wait for the disc. The getters
+/// and properties never wait.
+class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
+public:
+    /// Copies the URI (see TrackURI.h), and touches no drive.
+    CZORVSource(orlo::P<common::IPluginHost> host, const orlo::String& name, const orlo::IURI& uri,
+                const audio::PcmFormat& outputFormat);
+    ~CZORVSource() override;
+
+    bool isOpen() const override;
+    void open() override;
+    void close() override;
+    void seek(double seconds) override;
+    double getLength() const override { return m_length; }
+    int getIntegerProperty() const override { return kIntegerProperty; }
+    bool isEndOfStream() const override;
+    void setDoubleProperty(double value) override { m_doubleProperty = value; }
+    double getDoubleProperty() const override { return m_doubleProperty; }
+    orlo::P<orlo::IURI> getURI() const override { return m_uri; }
+    bool getBooleanProperty() const override { return true; }
+    orlo::String getName() const override { return m_name; }
+
+    orlo::P<orlo::IBase> getObjectProperty() const override { return nullptr; }
+    void setObjectProperty(orlo::IBase* /*value*/) override {}
+    orlo::P<audio::IAudioChunk> getNextAudioChunk() override;
+    int getSampleRate() const override { return m_outputFormat.sampleRate; }
+    int getChannels() const override { return m_outputFormat.channels; }
+    int getBytesPerSample() const override { return m_outputFormat.bytesPerSample; }
+    int getChannelLayout() const override;
+
+private:
+    using Converter = samplerateconverter::CSampleRateConverter;
+
+    static constexpr int kIntegerProperty = 100;
+
+    void fetchDisc();
+    orlo::P<Converter> createConverter(const audio::PcmFormat& streamFormat) const;
+    orlo::P<orlo::IMemoryBlock> readBlock();
+    void log(const orlo::String& text) const;
+
+    const orlo::P<orlo::IURI> m_uri;
+    const orlo::P<common::IPluginHost> m_host;
+    const audio::PcmFormat m_outputFormat;
+    const orlo::String m_name;
+    std::atomic<double> m_length = -1.0;
+    std::atomic<double> m_doubleProperty = 0.0;
+
+    orlo::Mutex m_mutex;
+    orlo::P<Converter> m_converter; ///< None when the stream has the output format.
+    orlo::P<zorvpp::IDrive> m_drive;
+    orlo::P<zorvpp::IDisc> m_disc;
+    std::optional<PcmStream> m_stream; ///< Present while the source is open.
+};
+
+} // namespace lumo2::zorv

@@ -1,0 +1,130 @@
+#include "lumo2_plugins/audio/CSampleRateConverter.h"
+#include "lumo2_plugins/common/CLUMOEOFError.h"
+#include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
+
+#include <fstream>
+#include <latch>
+#include <thread>
+
+namespace lumo2 {
+namespace {
+
+using Reading = PluginTest;
+
+Bytes convertAtOnce(const Bytes& audio, const PcmFormat& to)
+{
+    const auto converter = newObject<samplerateconverter::CSampleRateConverter>(44100, 2, 2, to.sampleRate, to.channels,
+                                                                                to.bytesPerSample, nullptr, false);
+    return bytesOf(*converter->process(audio.data(), static_cast<int>(audio.size()), -1));
+}
+
+TEST_F(Reading, GivesASecondAtATimeAndThenTheEnd)
+{
+    const P<IAudioSource> source = openTrack(1);
+    for (const int size : {kBytesPerSecond, kBytesPerSecond, 10 * DiscImage::kBytesPerSector}) {
+        EXPECT_FALSE(source->isEndOfStream());
+        EXPECT_EQ(source->getNextAudioChunk()->getSize(), size);
+    }
+    EXPECT_TRUE(source->isEndOfStream());
+    for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(descriptionOf<CLUMOEOFError>([&] { source->getNextAudioChunk(); }),
+                  "CZORVSource::getNextAudioChunk()");
+    EXPECT_GT(host->getMemoryManager()->getCachedBytes(), 0U);
+}
+
+TEST_F(Reading, GivesTheBytesOfTheImage)
+{
+    const std::vector<TrackPlan> discs[] = {
+        {{.sectors = 80}, {.sectors = 150, .pregapSectors = 7}, {.sectors = 75}},
+        {{.sectors = 20, .isData = true}, {.sectors = 76}, {.sectors = 1, .pregapSectors = 2}},
+        std::vector<TrackPlan>(99, {.sectors = 1}),
+    };
+    for (const std::vector<TrackPlan>& tracks : discs) {
+        const DiscImage image(tracks);
+        ASSERT_TRUE(ZORV_StandInInsert(L"R:", image.items().c_str()));
+
+        const int dataTracks = tracks[0].isData ? 1 : 0;
+        Bytes joined;
+        for (int track = 1; track <= std::ssize(tracks) - dataTracks; ++track) {
+            const Bytes bytes = readToEnd(*openTrack(track));
+            EXPECT_TRUE(bytes == image.audio(track)) << "track " << track << " of " << tracks.size();
+            joined.insert(joined.end(), bytes.begin(), bytes.end());
+        }
+
+        const int audioBegin = dataTracks * tracks[0].sectors * DiscImage::kBytesPerSector;
+        Bytes whole(std::filesystem::file_size(image.imagePath()) - audioBegin);
+        std::ifstream(image.imagePath(), std::ios::binary)
+            .seekg(audioBegin)
+            .read(reinterpret_cast<char*>(whole.data()), std::ssize(whole));
+        EXPECT_TRUE(joined == whole) << tracks.size() << " tracks";
+    }
+}
+
+TEST_F(Reading, SeeksToTheExactFrameAlsoAfterTheEnd)
+{
+    const Bytes& audio = disc.audio(1);
+    const int frames = static_cast<int>(audio.size() / 4);
+    const P<IAudioSource> source = openTrack(1);
+    const P<IAudioSource> mono = openTrack(1, {44100, 1, 2});
+    for (const int frame : {66150, 0, 587, 588, 44101, frames - 1}) {
+        const double seconds = (frame + 0.9) / 44100;
+        const Bytes rest(audio.begin() + 4 * frame, audio.end());
+        source->seek(seconds);
+        EXPECT_TRUE(readToEnd(*source, frame / 44100.0) == rest) << frame;
+        mono->seek(seconds);
+        EXPECT_TRUE(readToEnd(*mono, seconds) == convertAtOnce(rest, {44100, 1, 2})) << frame;
+    }
+}
+
+TEST_F(Reading, ConvertsTheWholeTrackAsIfItWereOneBlock)
+{
+    const PcmFormat formats[] = {{8000, 2, 2},   {22050, 2, 2}, {48000, 2, 2}, {96000, 2, 2},
+                                 {192000, 2, 2}, {44100, 2, 1}, {44100, 6, 2}, {32000, 1, 1}};
+    for (const PcmFormat& format : formats) {
+        const P<IAudioSource> source = openTrack(1, format);
+        const Bytes bytes = readToEnd(*source);
+        EXPECT_TRUE(bytes == convertAtOnce(disc.audio(1), format)) << format.sampleRate;
+
+        const double seconds = static_cast<double>(bytes.size()) / format.getBytesPerFrame() / format.sampleRate;
+        const double filterSeconds = format.sampleRate == 44100 ? 0.0 : 16.0 / std::min(format.sampleRate, 44100);
+        EXPECT_NEAR(seconds, 160 / 75.0 - filterSeconds / 2, filterSeconds / 2 + 1e-9) << format.sampleRate;
+    }
+}
+
+TEST_F(Reading, AddsNothingWhenTheLibraryFindsTheEndByAnEmptyRead)
+{
+    for (const PcmFormat& format : {kCDFormat, PcmFormat{48000, 2, 2}}) {
+        const P<IAudioSource> source = openTrack(2, format);
+        ZORV_StandInFail("ZORV_PCMAudioStreamIsEndOfStream", 1, 1);
+        EXPECT_TRUE(readToEnd(*source) == convertAtOnce(disc.audio(2), format)) << format.sampleRate;
+    }
+    EXPECT_EQ(ZORV_StandInCountCalls("ZORV_PCMAudioStreamRead"), 4);
+}
+
+TEST_F(Reading, StartsAfreshAfterReopening)
+{
+    const PcmFormat format{48000, 2, 2};
+    const P<IAudioSource> source = openTrack(2, format);
+    source->seek(0.5);
+    source->getNextAudioChunk();
+    source->close();
+    source->open();
+    EXPECT_TRUE(readToEnd(*source) == convertAtOnce(disc.audio(2), format));
+}
+
+TEST_F(Reading, WorksOnSeveralThreadsAtOnce)
+{
+    constexpr int kThreads = 6;
+    std::latch start(kThreads);
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, track = 1 + i % 3] {
+            start.arrive_and_wait();
+            for (int round = 0; round < 5; ++round)
+                EXPECT_TRUE(readToEnd(*openTrack(track)) == disc.audio(track));
+        });
+    }
+}
+
+} // namespace
+} // namespace lumo2
