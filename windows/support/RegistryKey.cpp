@@ -46,6 +46,13 @@ RegistryKey::RegistryKey(HKEY parent, const String& subKey, REGSAM access)
         m_handle.reset(key);
 }
 
+RegistryKey RegistryKey::openIfReadable(HKEY parent, const String& subKey)
+{
+    HKEY key = nullptr;
+    const bool isOpen = RegOpenKeyExW(parent, WideText(subKey).get(), 0, KEY_READ, &key) == ERROR_SUCCESS;
+    return RegistryKey(RegistryKeyHandle(isOpen ? key : nullptr));
+}
+
 std::optional<RegistryValue> RegistryKey::read(const String& name) const
 {
     if (!m_handle)

@@ -27,6 +27,8 @@ public:
     explicit RegistryKey(RegistryKeyHandle handle = {});
     /// Opens `subKey`, a path with backslashes below `parent`; the empty path opens `parent` anew.
     RegistryKey(HKEY parent, const String& subKey, REGSAM access = KEY_READ);
+    /// The same for reading, but a key that cannot be opened counts as one that does not exist.
+    static RegistryKey openIfReadable(HKEY parent, const String& subKey);
 
     /// Whether the key exists.
     explicit operator bool() const { return static_cast<bool>(m_handle); }
