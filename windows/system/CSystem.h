@@ -8,7 +8,17 @@
 #include "windows/files/LocalCopy.h"
 #include "windows/files/Names.h"
 #include "windows/files/TempFiles.h"
+#include "windows/machine/CDisplayInformation.h"
+#include "windows/machine/CProcessorInformation.h"
+#include "windows/machine/DllVersion.h"
+#include "windows/machine/DpiAwareness.h"
+#include "windows/machine/Hardware.h"
+#include "windows/machine/Identity.h"
+#include "windows/machine/NetworkAdapters.h"
+#include "windows/machine/OSVersion.h"
+#include "windows/machine/SpecialFolders.h"
 #include "windows/shell/ShellOperations.h"
+#include "windows/support/WindowsVersion.h"
 #include "windows/system/CWorkLoop.h"
 #include "windows/system/IPathes.h"
 #include "windows/system/IWin32System.h"
@@ -165,12 +175,64 @@ public:
         return win32::rebaseURI(uri, fromBase, toBase);
     }
 
+    // Special folders
+    P<IURI> getExecutableURI() const override { return m_executableURI; }
+    P<IURI> getWindowsFolder() const override { return win32::getWindowsFolder(); }
+    P<IURI> getLocalAppDataFolder() const override { return win32::getLocalAppDataFolder(); }
+    P<IURI> getDesktopFolder() const override { return win32::getDesktopFolder(); }
+    P<IURI> getUserFolder(UserFolderKind kind) const override { return win32::getUserFolder(kind); }
+    P<IURI> findUserFolder(UserFolderKind kind) const override { return win32::findUserFolder(kind); }
+    bool isRecycleBin(const IURI& uri) const override { return win32::isRecycleBin(uri); }
+
+    // The user and the process
+    String getUserLanguage() const override { return win32::getUserLanguage(); }
+    String getSystemLanguage() const override { return win32::getSystemLanguage(); }
+    String getComputerName() const override { return win32::getComputerName(); }
+    String getUserName() const override { return win32::getUserName(); }
+    std::uint32_t getProcessId() const override { return GetCurrentProcessId(); }
+    bool setExecutionState(ExecutionStateFlags flags) override { return win32::setExecutionState(flags); }
+    bool isProcessDPIAware() const override { return win32::isProcessDPIAware(); }
+    int getProcessDPIAwareness() const override { return win32::getProcessDPIAwareness(); }
+
+    // The hardware
+    MemoryStatus getMemoryStatus() const override { return win32::getMemoryStatus(); }
+    std::uint32_t getProcessorCount() const override { return win32::getProcessorCount(); }
+    P<IProcessorInformation> getProcessorInformation() const override { return newObject<CProcessorInformation>(); }
+    bool hasTouchInput() const override { return win32::hasTouchInput(); }
+    P<IArray> getDisplays() const override { return win32::getDisplays(); }
+    P<IEnum> getNetworkAdapters() const override { return win32::getNetworkAdapters(); }
+
+    // The version of Windows
+    COSVersionInfo getOSVersion() const override { return win32::getOSVersion(); }
+    bool isWindowsNT() const override { return win32::isWindowsNT(); }
+    bool isWindows98Or2000OrLater() const override { return isWindowsVersionAtLeast(5, 0, 4, 10); }
+    bool isWindowsMEOr2000OrLater() const override { return isWindowsVersionAtLeast(5, 0, 4, 90); }
+    bool isWindows2000OrLater() const override { return isWindowsVersionAtLeast(5, 0); }
+    bool isWindowsXPFamily() const override { return isWindowsNTVersion(5, 1); }
+    bool isWindowsXPOrLater() const override { return isWindowsVersionAtLeast(5, 1); }
+    bool isWindowsVistaOrLater() const override { return isWindowsVersionAtLeast(6, 0); }
+    bool isWindows7OrLater() const override { return isWindowsVersionAtLeast(6, 1); }
+    bool isWindows8OrLater() const override { return isWindowsVersionAtLeast(6, 2); }
+
+    // The versions of its DLLs
+    std::uint32_t getDllVersion(const String& name) const override { return win32::getDllVersion(name); }
+    std::uint32_t getShell32Version() const override { return m_shell32.get(); }
+    std::uint32_t getShlwapiVersion() const override { return m_shlwapi.get(); }
+    std::uint32_t getComCtl32Version() const override { return m_comCtl32.get(); }
+    bool isShell32VersionAtLeast(int major, int minor) const override { return m_shell32.isAtLeast(major, minor); }
+    bool isShlwapiVersionAtLeast(int major, int minor) const override { return m_shlwapi.isAtLeast(major, minor); }
+    bool isComCtl32VersionAtLeast(int major, int minor) const override { return m_comCtl32.isAtLeast(major, minor); }
+
 private:
     const P<IPathes> m_pathes = getPathes();
     SubSystemRegistry m_subSystems{getMutex()};
     std::atomic<std::uint32_t> m_userValue = 0;
     FileOperations m_files;
     TempFiles m_tempFiles{m_files};
+    const P<IURI> m_executableURI = readExecutableURI();
+    const ShellDllVersion m_shell32{L"shell32.dll"};
+    const ShellDllVersion m_shlwapi{L"shlwapi.dll"};
+    const ShellDllVersion m_comCtl32{L"comctl32.dll"};
 };
 
 } // namespace orlo::win32

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "core/object/P.h"
+#include "windows/machine/ExecutionState.h"
+#include "windows/machine/MemoryStatus.h"
+#include "windows/machine/UserFolderKind.h"
 #include "windows/system/IWorkerManager.h"
 
 #include <cstdint>
 
 namespace orlo {
 
+class COSVersionInfo;
 class DelegateList;
 class IAction;
+class IArray;
 class ICopyProgressListener;
 class IEnum;
 class IFileInformation;
 class IFileTimes;
+class IProcessorInformation;
 class IURI;
 class IWorkLoopListener;
 
@@ -23,6 +29,18 @@ class IWorkLoopListener;
 /// throws leaves the operation that drove the tick. Any thread may call unless an operation says otherwise.
 class ISystem : public virtual IWorkerManager {
 public:
+    /// Locale names such as "en-US". Both throw CException when the system does not tell.
+    virtual String getUserLanguage() const = 0;
+    virtual String getSystemLanguage() const = 0;
+    /// Empty when the system does not tell.
+    virtual String getComputerName() const = 0;
+    virtual std::uint32_t getProcessId() const = 0;
+    /// The true version as major.minor.0.build, and its name. Throws CException when it is unknown or unsupported.
+    virtual COSVersionInfo getOSVersion() const = 0;
+    virtual MemoryStatus getMemoryStatus() const = 0;
+    virtual std::uint32_t getProcessorCount() const = 0;
+    virtual P<IProcessorInformation> getProcessorInformation() const = 0;
+
     /// The list may be changed on the loop's thread only.
     virtual DelegateList& getIdleHandlers() = 0;
 
@@ -40,10 +58,26 @@ public:
     /// The enumeration is live: nothing may be registered or unregistered while it is read.
     virtual P<IEnum> getSubSystems(const String& type) const = 0;
 
+    /// The program that this process runs, not the library.
+    virtual P<IURI> getExecutableURI() const = 0;
     /// The program that is registered to open the file; null when there is none.
     virtual P<IURI> getAssociatedApplication(const IURI& file) const = 0;
+
+    /// The URI of a folder ends in "/". These two are null when the user has no such folder.
+    virtual P<IURI> getLocalAppDataFolder() const = 0;
+    virtual P<IURI> getDesktopFolder() const = 0;
     /// The current directory.
     virtual P<IURI> getAbsolutePath() const = 0;
+
+    /// "domain\user", or the plain name on a system that cannot tell the domain. Throws CError.
+    virtual String getUserName() const = 0;
+    /// A "file" URI, or the "shellid" URI of a virtual folder. The documents folder stands in for a missing one; null
+    /// when that is missing too.
+    virtual P<IURI> getUserFolder(UserFolderKind kind) const = 0;
+    /// The same as a "shellid" URI, from the shell alone. The common music comes as a "file" URI, and the documents
+    /// folder also stands in for the network and the computer.
+    virtual P<IURI> findUserFolder(UserFolderKind kind) const = 0;
+    virtual P<IURI> getWindowsFolder() const = 0;
 
     virtual P<IURI> getTempFolder() const = 0;
     /// A unique file in the temporary folder, which stays until `deleteTempFiles`. These two take no lock.
@@ -115,6 +149,9 @@ public:
     virtual P<IURI> pathToURI(const String& path) const = 0;
     virtual bool isRelativePath(const String& path) const = 0;
 
+    /// Whether a touch digitiser is present and ready.
+    virtual bool hasTouchInput() const = 0;
+
     /// Drops the timer and the window through which `quit` wakes the loop; with true, makes new ones on the calling
     /// thread. Without them nothing ticks unless `work` is called.
     virtual void setUseWindowTimer(bool use) = 0;
@@ -125,6 +162,11 @@ public:
     virtual void addStrongWorkLoopListener(IWorkLoopListener& listener) = 0;
     virtual void removeWorkLoopListener(IWorkLoopListener& listener) = 0;
 
+    /// A new IDisplayInformation for each display adapter that is attached to the desktop.
+    virtual P<IArray> getDisplays() const = 0;
+    /// A new INetworkAdapterInformation for each Ethernet or wireless adapter.
+    virtual P<IEnum> getNetworkAdapters() const = 0;
+
     /// All three times are 0 for anything but a local file that can be read.
     virtual P<IFileTimes> getFileTimes(const IURI& file) const = 0;
     /// Replaces each character that Windows forbids in a name, and trims blanks. The null string as the replacement
@@ -132,9 +174,16 @@ public:
     virtual String makeValidFileName(const String& name, const String& replacement) const = 0;
     /// The same, but "/" stays and, on request, the colon behind a leading drive letter.
     virtual String makeValidPath(const String& path, const String& replacement, bool keepDriveColon) const = 0;
+    /// Keeps the system or the display awake on behalf of the calling thread; false when the system refuses.
+    virtual bool setExecutionState(ExecutionStateFlags flags) = 0;
     /// The place below `toBase` that `uri`, which may be relative already, has below `fromBase`. Null when it lies
     /// elsewhere, or a base is no absolute folder. A path that comes to "file" from another scheme is made valid.
     virtual P<IURI> rebaseURI(const IURI& uri, const IURI& fromBase, const IURI& toBase) const = 0;
+
+    /// The first answer holds for the life of the process.
+    virtual bool isProcessDPIAware() const = 0;
+    /// 0 for none, 1 for the system's DPI, 2 for each monitor's. A system before Windows 8.1 gives 1.
+    virtual int getProcessDPIAwareness() const = 0;
 };
 
 /// The first call makes the system object, with its hidden windows, on the calling thread.
