@@ -5,6 +5,26 @@
 #include <algorithm>
 
 namespace orlo::win32 {
+namespace {
+
+/// Names the calling thread in a variable for the length of a scope.
+class ThreadMark {
+public:
+    explicit ThreadMark(std::atomic<DWORD>& threadId)
+        : m_threadId(threadId)
+        , m_previous(threadId.exchange(GetCurrentThreadId()))
+    {
+    }
+    ThreadMark(const ThreadMark&) = delete;
+    ThreadMark& operator=(const ThreadMark&) = delete;
+    ~ThreadMark() { m_threadId = m_previous; }
+
+private:
+    std::atomic<DWORD>& m_threadId;
+    const DWORD m_previous;
+};
+
+} // namespace
 
 int timerIntervalFor(int wantedInterval)
 {
@@ -127,7 +147,7 @@ void CWorkLoop::runWorkers()
 bool CWorkLoop::handleWaitingMessages()
 {
     bool handledAny = false;
-    while (auto message = takePendingMessage()) {
+    while (auto message = pollMessage()) {
         // With workers slower than the timer, each tick would find the next one waiting, until the stack ran out.
         if (isTick(*message))
             continue;
@@ -176,6 +196,7 @@ P<IAction> CWorkLoop::takeAction()
 
 void CWorkLoop::run()
 {
+    const ThreadMark running(m_threadInRun);
     while (!m_isQuitting) {
         if (!m_idleHandlers.isEmpty() || !m_listeners.isEmpty()) {
             if (handlePendingMessage())
@@ -218,9 +239,20 @@ bool CWorkLoop::processPendingMessage()
     return handlePendingMessage();
 }
 
+std::optional<MSG> CWorkLoop::pollMessage()
+{
+    const auto message = takePendingMessage();
+    if (!message || message->message != WM_QUIT || m_threadInRun == GetCurrentThreadId())
+        return message;
+
+    // The thread's main loop is someone else's, and would never end without this message.
+    PostQuitMessage(static_cast<int>(message->wParam));
+    return m_hasPutQuitBack.exchange(true) ? std::nullopt : message;
+}
+
 bool CWorkLoop::handlePendingMessage()
 {
-    auto message = takePendingMessage();
+    auto message = pollMessage();
     if (message)
         handlePolled(*message);
     return message.has_value();

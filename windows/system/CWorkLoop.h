@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
 
 namespace orlo::win32 {
 
@@ -74,6 +75,8 @@ private:
     P<IAction> takeAction();
     bool isTick(const MSG& message) const;
 
+    /// Empty when no message is waiting. Outside `run` a quit message stays in the queue, and is given out only once.
+    std::optional<MSG> pollMessage();
     bool handlePendingMessage();
     void handlePolled(MSG& message);
     void handleAwaited(MSG& message);
@@ -86,6 +89,8 @@ private:
     std::deque<P<IAction>> m_actions;
     DelegateList m_idleHandlers;
     std::atomic<bool> m_isQuitting = false;
+    std::atomic<bool> m_hasPutQuitBack = false;
+    std::atomic<DWORD> m_threadInRun = 0; ///< 0 when none is.
     P<CMessageWindow> m_window;
     P<CWindowTimer> m_timer;
 };

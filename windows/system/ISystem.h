@@ -27,6 +27,9 @@ class IWorkLoopListener;
 /// A timer ticks the loop while that thread handles messages. A tick (`work`) runs the workers, handles every waiting
 /// message, runs the queued actions and then, if there was a message or an action, the idle handlers. What any of them
 /// throws leaves the operation that drove the tick. Any thread may call unless an operation says otherwise.
+///
+/// The thread's quit message makes the system quit. When a tick or `processPendingMessage` finds it outside `run`, it
+/// is also left in the queue, for the loop that it was meant to end.
 class ISystem : public virtual IWorkerManager {
 public:
     /// Locale names such as "en-US". Both throw CException when the system does not tell.

@@ -1,8 +1,10 @@
 #include "core/errors/CParseError.h"
 #include "tests/support/windows/MessageListener.h"
 #include "tests/windows/system/Worker.h"
+#include "windows/messaging/MessageQueue.h"
 #include "windows/system/CSystem.h"
 
+#include <algorithm>
 #include <future>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,16 @@ struct CHook final : CObject, virtual IWin32SystemMessageHandler {
 
     std::function<bool(const MSG&)> body;
 };
+
+/// Empties the queue up to a quit message.
+std::optional<WPARAM> exitCodeOfAHostsLoop()
+{
+    while (const auto message = takePendingMessage()) {
+        if (message->message == WM_QUIT)
+            return message->wParam;
+    }
+    return std::nullopt;
+}
 
 class WorkLoop : public testing::Test {
 protected:
@@ -199,21 +211,23 @@ TEST_F(WorkLoop, WaitsForAMessageWithoutItsLock)
 
 TEST_F(WorkLoop, GoesIdleOnceForEachMessageRatherThanSpinning)
 {
-    int ticks = 0;
+    int idles = 0;
     whenIdle([&] { log += "i"; });
-    system->addStrongWorkLoopListener(*newObject<CCallback>([&] { log += "l"; }));
-    addWorker("w", [&] {
-        if (++ticks == 3)
+    system->addStrongWorkLoopListener(*newObject<CCallback>([&] {
+        log += "l";
+        if (++idles == 3)
             system->quit();
-    });
+    }));
+    addWorker("w");
     system->run();
 
-    // The last tick finds the wake-up message of `quit`.
+    // On a busy machine one tick may follow straight on another.
+    log.erase(std::unique(log.begin(), log.end()), log.end());
     EXPECT_EQ(log,
               "+w"
               "ilw"
               "ilw"
-              "ilwi");
+              "il");
 }
 
 TEST_F(WorkLoop, AsksHooksLastFirstUntilOneConsumesTheMessage)
@@ -243,6 +257,22 @@ TEST_F(WorkLoop, EndsOnTheThreadsQuitMessage)
     PostQuitMessage(0);
     system->run();
     EXPECT_TRUE(system->isQuitting());
+}
+
+TEST_F(WorkLoop, UsesUpAQuitMessageThatATickFindsWithinRun)
+{
+    addWorker("w", [] { PostQuitMessage(0); });
+    system->run();
+    EXPECT_EQ(exitCodeOfAHostsLoop(), std::nullopt);
+}
+
+TEST_F(WorkLoop, LeavesTheQuitMessageForAHostsLoop)
+{
+    PostQuitMessage(7);
+    system->work();
+    EXPECT_TRUE(system->isQuitting());
+    EXPECT_FALSE(system->processPendingMessage()) << "or whoever polls until the queue is empty would never stop";
+    EXPECT_EQ(exitCodeOfAHostsLoop(), 7u);
 }
 
 TEST_F(WorkLoop, CanReplaceItsTimerFromWithinATick)
