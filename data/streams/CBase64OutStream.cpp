@@ -25,6 +25,13 @@ CBase64OutStream::~CBase64OutStream()
     }
 }
 
+void CBase64OutStream::close()
+{
+    if (m_bytes->getSize() > 0)
+        writeText();
+    inner().close();
+}
+
 int CBase64OutStream::write(const void* data, int count)
 {
     m_bytes->write(data, count);

@@ -100,16 +100,19 @@ TEST(Base64Stream, WritesTheWholeTextAgainOnlyAfterNewBytes)
     EXPECT_EQ(contentOf(*target), "TQ\0TWFu\0"s);
 }
 
-TEST(Base64Stream, ClosingWritesNothingAndDestructionThenThrowsNothing)
+TEST(Base64Stream, ClosingLosesNoBytesAndDestructionThenThrowsNothing)
 {
-    const P<CMemoryIOStream> target = streamOf("");
-    {
-        CBase64OutStream stream(target);
-        writeBytes(stream, "Man");
-        stream.close();
-        EXPECT_THROW(stream.flush(), CStreamClosedError);
+    const std::pair<std::string, std::string> cases[] = {{"Man", "TWFu\0"s}, {"", ""}};
+    for (const auto& [bytes, text] : cases) {
+        const P<CMemoryIOStream> target = streamOf("");
+        {
+            CBase64OutStream stream(target);
+            writeBytes(stream, bytes);
+            stream.close();
+            EXPECT_THROW(stream.flush(), CStreamClosedError);
+        }
+        EXPECT_EQ(contentOf(*target), text);
     }
-    EXPECT_EQ(contentOf(*target), "");
 }
 
 } // namespace
