@@ -13,6 +13,7 @@ namespace orlo {
 /// A negative count, and a seek to before the start or beyond the size, throw CInvalidArgError and change nothing.
 class CMemoryIOStream final : public CObject, public virtual ISeekableIOStream {
 public:
+    using IMarker = TPositionMarker<CMemoryIOStream>;
     using CMarker = TStreamMarker<CMemoryIOStream>;
 
     /// Starts at the beginning of `block`, which it shares with its other holders, or on an empty block of its own.

@@ -8,9 +8,16 @@
 
 namespace orlo {
 
+/// What the streams of the class `Stream`, and no others, can return to.
+template <class Stream>
+class TPositionMarker : public virtual IStreamMarker {
+public:
+    virtual std::uint64_t getPosition() const = 0;
+};
+
 /// The marker of every stream of the class `Stream`: a bare position, which may outlive the stream that made it.
 template <class Stream>
-class TStreamMarker final : public CObject, public virtual IStreamMarker {
+class TStreamMarker final : public CObject, public virtual TPositionMarker<Stream> {
 public:
     explicit TStreamMarker(std::uint64_t position)
         : m_position(position)
@@ -20,11 +27,10 @@ public:
     /// The position to seek to. Throws CCastError for the marker of another class of stream.
     static std::int64_t positionOf(const IStreamMarker& marker)
     {
-        return static_cast<std::int64_t>(castOrThrow<TStreamMarker>(&marker)->getPosition());
+        return static_cast<std::int64_t>(castOrThrow<TPositionMarker<Stream>>(&marker)->getPosition());
     }
 
-    std::uint64_t getPosition() const { return m_position; }
-
+    std::uint64_t getPosition() const override { return m_position; }
     void discard() override {}
 
 private:

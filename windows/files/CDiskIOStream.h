@@ -18,6 +18,7 @@ namespace orlo::win32 {
 /// thrown as by throwWin32Error, a negative count to read or write as CInvalidArgError.
 class CDiskIOStream final : public CObject, public virtual ISeekableIOStream {
 public:
+    using IMarker = TPositionMarker<CDiskIOStream>;
     using CMarker = TStreamMarker<CDiskIOStream>;
 
     /// Throws CFileNotFoundError, also for a URI that names no local path, or CFileAccessDeniedError.

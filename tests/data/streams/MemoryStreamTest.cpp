@@ -90,6 +90,7 @@ TEST(MemoryStream, AMarkerServesAnyMemoryStreamAndOutlivesItsOwn)
     stream->skip(2);
     const P<IStreamMarker> marker = stream->createMarker();
     stream->skip(3);
+    EXPECT_EQ(castOrThrow<CMemoryIOStream::IMarker>(marker)->getPosition(), 2U);
     stream->reset(*marker);
     EXPECT_EQ(readBytes(*stream, 3), "cde");
 
