@@ -73,8 +73,9 @@ String CURI::mergePaths(const String& base, const String& reference)
 
 P<IArray> CURI::getPathSegments(const IURI& uri)
 {
-    P<IArray> array = createArray();
-    for (const String& segment : innerSegments(uri.getRawPath()))
+    const PathSegments segments = innerSegments(uri.getRawPath());
+    P<IArray> array = createArray(/*growthStep=*/static_cast<int>(segments.size()));
+    for (const String& segment : segments)
         array->add(toWCharString(segment).get());
     return array;
 }

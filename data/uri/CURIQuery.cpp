@@ -12,8 +12,9 @@ void CURI::setQuery(const String& query)
 
 P<IEnum> CURI::getQueryParameterNames() const
 {
-    const P<IArray> names = createArray();
-    for (CStringTokenizerEnum parameters(m_query.decoded, L'&'); parameters.hasNext();) {
+    CStringTokenizerEnum parameters(m_query.decoded, L'&');
+    const P<IArray> names = createArray(/*growthStep=*/parameters.count());
+    while (parameters.hasNext()) {
         const String parameter = parameters.next();
         names->add(parameter.substring(StringPos::begin, parameter->find('=')).get());
     }
