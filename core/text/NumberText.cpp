@@ -22,18 +22,6 @@ struct IntegerPrefix {
     int length = 0;
 };
 
-std::optional<int> digitValue(char32_t character, int radix)
-{
-    int value = radix;
-    if (character >= U'0' && character <= U'9')
-        value = static_cast<int>(character - U'0');
-    else if (character >= U'A' && character <= U'Z')
-        value = static_cast<int>(character - U'A') + kDecimalRadix;
-    else if (character >= U'a' && character <= U'z')
-        value = static_cast<int>(character - U'a') + kDecimalRadix;
-    return value < radix ? std::optional(value) : std::nullopt;
-}
-
 /// None when the text does not begin with an integer.
 std::optional<IntegerPrefix> scanInteger(const String& text, int radix, Sign sign)
 {
@@ -84,6 +72,18 @@ String widen(std::string_view number)
 }
 
 } // namespace
+
+std::optional<int> digitValue(char32_t character, int radix)
+{
+    int value = radix;
+    if (character >= U'0' && character <= U'9')
+        value = static_cast<int>(character - U'0');
+    else if (character >= U'A' && character <= U'Z')
+        value = static_cast<int>(character - U'A') + kDecimalRadix;
+    else if (character >= U'a' && character <= U'z')
+        value = static_cast<int>(character - U'a') + kDecimalRadix;
+    return value < radix ? std::optional(value) : std::nullopt;
+}
 
 int parseInt32(const String& text, int radix)
 {

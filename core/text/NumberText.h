@@ -3,11 +3,15 @@
 #include "core/text/String.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace orlo {
 
 inline constexpr int kDecimalRadix = 10;
 inline constexpr int kHexRadix = 16;
+
+/// None when the character is no digit of the radix.
+std::optional<int> digitValue(char32_t character, int radix);
 
 /// These read a text that is one integer from start to end, or throw CParseError. Digits above 9 are letters of either
 /// case, and only the signed forms take a sign. A value that is too large wraps around.

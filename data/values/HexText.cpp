@@ -14,17 +14,6 @@ namespace {
 
 constexpr std::string_view kDigits = "0123456789abcdef";
 
-std::optional<int> digitValue(char32_t character)
-{
-    if (character >= '0' && character <= '9')
-        return static_cast<int>(character - '0');
-    if (character >= 'a' && character <= 'f')
-        return static_cast<int>(character - 'a') + kDecimalRadix;
-    if (character >= 'A' && character <= 'F')
-        return static_cast<int>(character - 'A') + kDecimalRadix;
-    return std::nullopt;
-}
-
 } // namespace
 
 String bytesToHex(const void* data, int size)
@@ -56,8 +45,8 @@ void hexToBytes(const String& hex, IMemoryBlock& block, int offset)
 
 std::optional<std::uint8_t> readHexByte(const String& text, StringPos& position)
 {
-    const std::optional high = digitValue(text->nextChar(position));
-    const std::optional low = digitValue(text->nextChar(position));
+    const std::optional high = digitValue(text->nextChar(position), kHexRadix);
+    const std::optional low = digitValue(text->nextChar(position), kHexRadix);
     if (!high || !low)
         return std::nullopt;
     return static_cast<std::uint8_t>(*high * kHexRadix + *low);
