@@ -41,17 +41,21 @@ template <class Describe>
 P<IFileType> CFileTypesManager::findOrDescribe(const String& name, Describe describe)
 {
     const String key = name.toLower();
+    const CMutexLock lock(m_mutex);
     if (const auto known = m_cache.find(key); known != m_cache.end())
         return known->second;
-    P<IFileType> type = describe();
-    if (type && !key->isEmpty())
-        m_cache.emplace(key, type);
-    return type;
+    P<IFileType> type;
+    {
+        const CMutexUnlock unlock(m_mutex);
+        type = describe();
+    }
+    // Another thread may have been quicker, and then its type is the one to share.
+    return type && !key->isEmpty() ? m_cache.emplace(key, type).first->second : type;
 }
 
 bool CFileTypesManager::enumFileTypes(IFileTypeEnumCallback* callback, void* context)
 {
-    if (!m_allTypes)
+    if (!isScanned())
         return scanFileTypes(callback, context);
     return std::ranges::all_of(*m_allTypes, [&](const P<CFileType>& type) { return report(type, callback, context); });
 }
@@ -68,6 +72,12 @@ P<IFileType> CFileTypesManager::getFileTypeOfFile(const IURI& file)
     return getFileTypeOfExtension(file.getExtension().toLower());
 }
 
+bool CFileTypesManager::isScanned() const
+{
+    const CMutexLock lock(m_mutex);
+    return m_allTypes.has_value();
+}
+
 bool CFileTypesManager::scanFileTypes(IFileTypeEnumCallback* callback, void* context)
 {
     std::vector<P<CFileType>> types;
@@ -81,7 +91,9 @@ bool CFileTypesManager::scanFileTypes(IFileTypeEnumCallback* callback, void* con
         types.push_back(group);
         report(group, callback, context);
     }
-    m_allTypes = std::move(types);
+    const CMutexLock lock(m_mutex);
+    if (!m_allTypes)
+        m_allTypes = std::move(types);
     return true;
 }
 

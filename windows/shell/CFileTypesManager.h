@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runtime/Mutex.h"
 #include "windows/shell/CFileType.h"
 #include "windows/shell/IFileTypesManager.h"
 
@@ -17,12 +18,15 @@ public:
     P<IFileType> getFileTypeOfFile(const IURI& file) override;
 
 private:
+    bool isScanned() const;
     bool scanFileTypes(IFileTypeEnumCallback* callback, void* context);
 
     template <class Describe>
     P<IFileType> findOrDescribe(const String& name, Describe describe);
 
-    /// Nothing until a scan has run to its end.
+    /// Never held while the shell or a callback runs.
+    Mutex m_mutex;
+    /// Nothing until a scan has run to its end, and unchanged from then on.
     std::optional<std::vector<P<CFileType>>> m_allTypes;
     /// By extension or path, in lower case.
     std::map<String, P<IFileType>> m_cache;

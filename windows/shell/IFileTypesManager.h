@@ -11,8 +11,7 @@ public:
     virtual bool onFileType(IFileType* type, void* context) = 0;
 };
 
-/// Tells the types of extensions and files, and remembers its answers. It takes no lock, so one thread uses it at a
-/// time, and that thread must have initialised COM.
+/// Tells the types of extensions and files, and remembers its answers. Any thread that has initialised COM may use it.
 class IFileTypesManager : public virtual IBase {
 public:
     /// Walks the types of all registered extensions and then their groups; `callback` may be null. Returns whether

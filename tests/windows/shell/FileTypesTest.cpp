@@ -1,4 +1,5 @@
 #include "core/containers/Enumeration.h"
+#include "core/text/NumberText.h"
 #include "data/uri/CURI.h"
 #include "tests/support/Text.h"
 #include "tests/support/windows/ComTest.h"
@@ -9,6 +10,8 @@
 #include "windows/support/RegistryKey.h"
 
 #include <algorithm>
+#include <latch>
+#include <thread>
 
 namespace orlo::win32 {
 namespace {
@@ -21,7 +24,8 @@ String extensionsOf(const IFileType& type)
     return all;
 }
 
-/// Registers the extension ".orlotype" with a document name.
+/// Registers the extension ".0type" with a document name. It sorts before those that other test programs add and
+/// remove, which would shift it during a scan.
 struct Association {
     Association()
     {
@@ -29,7 +33,7 @@ struct Association {
         document.setText(L"", L"", L"Test Document");
     }
 
-    const TempRegistryKey extension{HKEY_CLASSES_ROOT, L".orlotype"};
+    const TempRegistryKey extension{HKEY_CLASSES_ROOT, L".0type"};
     const TempRegistryKey document{HKEY_CLASSES_ROOT, L"orlo.TestDocument"};
 };
 
@@ -61,18 +65,18 @@ protected:
 
 TEST_F(FileTypes, DescribeARegisteredExtensionOnceForEverySpelling)
 {
-    EXPECT_FALSE(manager->getFileTypeOfExtension(L".orlotype"));
+    EXPECT_FALSE(manager->getFileTypeOfExtension(L".0type"));
 
     const Association association;
     association.document.setText(L"shell\\open\\command", L"", L"\"C:\\windows\\notepad.exe\" \"%1\"");
-    const P<IFileType> type = manager->getFileTypeOfExtension(L".OrloType");
+    const P<IFileType> type = manager->getFileTypeOfExtension(L".0Type");
     ASSERT_TRUE(type);
     EXPECT_EQ(type->getName(), L"Test Document");
-    EXPECT_EQ(extensionsOf(*type), L".OrloType");
+    EXPECT_EQ(extensionsOf(*type), L".0Type");
     EXPECT_EQ(type->getApplicationURI()->toString(), L"file:///C:/windows/notepad.exe");
     EXPECT_FALSE(type->getApplicationName()->isEmpty());
-    EXPECT_EQ(manager->getFileTypeOfExtension(L".ORLOTYPE"), type);
-    EXPECT_EQ(typeOfFile(L"file:///C:/any.orlotype"), type);
+    EXPECT_EQ(manager->getFileTypeOfExtension(L".0TYPE"), type);
+    EXPECT_EQ(typeOfFile(L"file:///C:/any.0type"), type);
 }
 
 TEST_F(FileTypes, TurnADefaultIconIntoAResourceURI)
@@ -86,14 +90,14 @@ TEST_F(FileTypes, TurnADefaultIconIntoAResourceURI)
     const Association association;
     for (const auto& [location, uri] : cases) {
         association.document.setText(L"DefaultIcon", L"", location);
-        EXPECT_EQ(newObject<CFileTypesManager>()->getFileTypeOfExtension(L".orlotype")->getIconURI()->toString(), uri);
+        EXPECT_EQ(newObject<CFileTypesManager>()->getFileTypeOfExtension(L".0type")->getIconURI()->toString(), uri);
     }
 }
 
 TEST_F(FileTypes, FallBackOnTheStandardIcons)
 {
     const Association association;
-    const P<IFileType> document = manager->getFileTypeOfExtension(L".orlotype");
+    const P<IFileType> document = manager->getFileTypeOfExtension(L".0type");
     ASSERT_TRUE(document);
     EXPECT_TRUE(document->getIconURI()->equals(*getIconFactory()->getStandardIconURI(StandardIconId::document)));
     EXPECT_FALSE(document->getApplicationURI());
@@ -119,6 +123,28 @@ TEST_F(FileTypes, BelongToSingleProgramsShortcutsAndFolders)
     }
 }
 
+TEST_F(FileTypes, AreSharedByThreadsThatAskAtOnce)
+{
+    constexpr int kThreads = 4;
+    constexpr int kFolders = 50;
+    std::vector<P<IFileType>> answers[kThreads];
+    std::latch start(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& types : answers) {
+            threads.emplace_back([&] {
+                CoInitialize(nullptr);
+                start.arrive_and_wait();
+                for (int folder = 0; folder < kFolders; ++folder)
+                    types.push_back(typeOfFile(L"file:///C:/" + int32ToString(folder) + L"/"));
+                CoUninitialize();
+            });
+        }
+    }
+    ASSERT_TRUE(answers[0].back());
+    EXPECT_EQ(std::ranges::count(answers, answers[0]), kThreads);
+}
+
 TEST_F(FileTypes, AreScannedUntilOneScanHasEnded)
 {
     EXPECT_EQ(walk(2).size(), 2U);
@@ -128,7 +154,7 @@ TEST_F(FileTypes, AreScannedUntilOneScanHasEnded)
         const Association association;
         all = walk();
     }
-    EXPECT_EQ(std::ranges::count_if(all, [](const auto& type) { return extensionsOf(*type) == L".orlotype"; }), 1);
+    EXPECT_EQ(std::ranges::count_if(all, [](const auto& type) { return extensionsOf(*type) == L".0type"; }), 1);
     EXPECT_TRUE(std::ranges::all_of(all, [](const auto& type) { return extensionsOf(*type)->startsWithAt(L"."); }));
     EXPECT_EQ(walk(), all);
     EXPECT_EQ(walk(1).size(), 1U);
