@@ -30,7 +30,7 @@ P<IURI> toFileURI(const IURI& uri)
 
 String pathFromItemIDList(const CItemIDList& list, bool addSeparator)
 {
-    const std::wstring path = findItemPath(list.getItemIDList());
+    const std::wstring path = findItemPath(list.getItemIDList()).value_or(L"");
     if (path.empty())
         throw CError(L"The ITEMIDLIST does not refer to a path.");
     return fromWideText(addSeparator ? withSeparator(path) : path);
@@ -43,7 +43,7 @@ P<IURI> uriFromItemIDList(const CItemIDList& list, bool addSeparator)
 
 P<IURI> folderURIFromItemIDList(const CItemIDList& list)
 {
-    const std::wstring path = findItemPath(list.getItemIDList());
+    const std::wstring path = findItemPath(list.getItemIDList()).value_or(L"");
     return path.empty() ? itemIDListToShellURI(list, true) : pathToURI(fromWideText(withSeparator(path)));
 }
 

@@ -99,18 +99,20 @@ ITEMIDLIST* resolveShellLink(const ITEMIDLIST* list, bool copy)
     return !target && copy ? cloneItemIDList(list) : target;
 }
 
-std::wstring findItemPath(const ITEMIDLIST* list)
+std::optional<std::wstring> findItemPath(const ITEMIDLIST* list)
 {
     // Twice what the call may write, against shell extensions that take the limit lightly.
     wchar_t path[2 * MAX_PATH + 1] = {};
-    return SHGetPathFromIDListW(list, path) ? path : L"";
+    if (!SHGetPathFromIDListW(list, path))
+        return std::nullopt;
+    return path;
 }
 
 String getPathFromItemIDList(const ITEMIDLIST* list, bool resolve)
 {
     const TaskMemory<ITEMIDLIST> linkTarget(resolve ? resolveShellLink(list, false) : nullptr);
     const ITEMIDLIST* target = linkTarget ? linkTarget.get() : list;
-    const std::wstring path = findItemPath(target);
+    const std::wstring path = findItemPath(target).value_or(L"");
     if (path.empty())
         return null;
     const auto folder = adopt<IShellFolder>(bindToFolder(target, IID_IShellFolder));
@@ -126,7 +128,9 @@ P<IURI> getURIFromItemIDList(const ITEMIDLIST* list, bool resolve)
 P<IURI> getSpecialFolderURI(int csidl)
 {
     const P<CItemIDList> list = getSpecialFolderItemIDList(csidl);
-    return list ? folderURIFromItemIDList(*list) : nullptr;
+    if (!list || findItemPath(list->getItemIDList()) == L"")
+        return nullptr;
+    return folderURIFromItemIDList(*list);
 }
 
 } // namespace orlo::win32

@@ -4,6 +4,7 @@
 #include "core/text/String.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include <shtypes.h>
@@ -36,8 +37,8 @@ void* getUIObjectOf(const ITEMIDLIST* list, const IID& interfaceId, HWND owner);
 /// The target of a shortcut. Any other item gives a copy of `list` with `copy`, and null without.
 ITEMIDLIST* resolveShellLink(const ITEMIDLIST* list, bool copy);
 
-/// The path of an item of the file system, as the shell gives it; empty for any other item.
-std::wstring findItemPath(const ITEMIDLIST* list);
+/// The path of an item of the file system, as the shell gives it; nothing for any other item.
+std::optional<std::wstring> findItemPath(const ITEMIDLIST* list);
 /// The item's path, or with `resolve` that of a shortcut's target. A folder's path ends in a separator.
 String getPathFromItemIDList(const ITEMIDLIST* list, bool resolve);
 P<IURI> getURIFromItemIDList(const ITEMIDLIST* list, bool resolve);
