@@ -14,12 +14,6 @@ namespace {
 constexpr std::uint32_t kAttributesOfInterest =
     SFGAO_READONLY | SFGAO_HIDDEN | SFGAO_BROWSABLE | SFGAO_FILESYSANCESTOR | SFGAO_FOLDER | SFGAO_FILESYSTEM;
 
-/// What the shell can browse in place, such as an archive, counts as a file.
-bool marksFolder(std::uint32_t attributes)
-{
-    return (attributes & SFGAO_FOLDER) && !(attributes & SFGAO_BROWSABLE);
-}
-
 std::uint32_t flagsOf(std::uint32_t attributes)
 {
     return (attributes & SFGAO_HIDDEN ? IFileObject::kHidden : 0)
@@ -120,6 +114,11 @@ const IURI& CShellFileObject::writableURI() const
     if (!(m_entry.attributes & SFGAO_FILESYSTEM))
         throw CReadOnlyError(currentURI().toString());
     return currentURI();
+}
+
+bool marksFolder(std::uint32_t attributes)
+{
+    return (attributes & SFGAO_FOLDER) && !(attributes & SFGAO_BROWSABLE);
 }
 
 } // namespace orlo::win32

@@ -63,4 +63,7 @@ private:
     Entry m_entry;
 };
 
+/// Whether SFGAO attributes make an item a folder. One that can be shown in place, like a document, counts as a file.
+bool marksFolder(std::uint32_t attributes);
+
 } // namespace orlo::win32

@@ -157,6 +157,10 @@ TEST_F(IconFactory, EmbedsAPictureInItsURI)
     const P<IIcon> icon = load(getIconFactory()->createIconURI(picture.data(), 12, 2)->toString());
     EXPECT_EQ(icon->getSize(), (IconSize{3, 2}));
     EXPECT_EQ(pixelsOf(icon), picture);
+
+    // This width makes the path begin with a slash, and the text outgrows the streams' buffers.
+    const Pixels large(252 * 64, 0xFF102030);
+    EXPECT_EQ(pixelsOf(load(getIconFactory()->createIconURI(large.data(), 252 * 4, 64)->toString())), large);
 }
 
 TEST_F(IconFactory, EmbedsRowsThatRunUpwardsOrEndInPadding)

@@ -7,13 +7,13 @@
 #include "tests/support/Errors.h"
 #include "tests/support/windows/ComTest.h"
 #include "tests/support/windows/TempFolder.h"
+#include "tests/support/windows/TempRegistryKey.h"
 #include "windows/icons/IIconFactory.h"
-#include "windows/shell/CShellFolder.h"
+#include "windows/shell/CShellFileObject.h"
 #include "windows/shell/ShellNamespace.h"
 #include "windows/shell/ShellURI.h"
 #include "windows/support/WideText.h"
 
-#include <algorithm>
 #include <map>
 
 #include <shlobj.h>
@@ -76,17 +76,26 @@ TEST_F(ShellNamespace, ListsTheLevelsFromTheDesktopDownToAFolder)
               (std::vector<String>{L"shellid:/", computer->toString(), L"file:///c:/", L"file:///c:/windows/"}));
 }
 
-TEST_F(ShellNamespace, ListsTheComputerFirstOnTheDesktop)
+TEST_F(ShellNamespace, ListsTheComputerAndThenTheNetworkFirstOnTheDesktop)
 {
+    // Wine lists the network only when it is registered, and then behind its other virtual folders.
+    const TempRegistryKey network(HKEY_CURRENT_USER,
+                                  LR"(Software\Microsoft\Windows\CurrentVersion\Explorer\Desktop\NameSpace\)"
+                                  L"{208D2C60-3AEA-1069-A2D7-08002B30309D}");
+    network.setText(L"", L"", L"Network");
+
     std::vector<String> uris;
     for (const auto cursor = createShellCursor(*desktop); cursor->next();)
         uris.push_back(cursor->getURI()->toString());
-    ASSERT_FALSE(uris.empty());
+    ASSERT_GT(uris.size(), 2U);
     EXPECT_EQ(uris[0], computer->toString());
-    if (const auto network = std::ranges::find(uris, getSpecialFolderShellURI(CSIDL_NETWORK)->toString());
-        network != uris.end()) {
-        EXPECT_EQ(network - uris.begin(), 1);
-    }
+    EXPECT_EQ(uris[1], getShellFileObject(*getSpecialFolderShellURI(CSIDL_NETWORK))->getURI()->toString());
+}
+
+TEST_F(ShellNamespace, CountsABrowsableFolderAsAFile)
+{
+    EXPECT_TRUE(marksFolder(SFGAO_FOLDER | SFGAO_FILESYSTEM));
+    EXPECT_FALSE(marksFolder(SFGAO_FOLDER | SFGAO_BROWSABLE));
 }
 
 TEST_F(ShellNamespace, ListsAFolderWithItsHiddenEntriesUnderEitherURI)

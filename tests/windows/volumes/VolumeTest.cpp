@@ -123,7 +123,8 @@ TEST_F(Volume, JudgesTheDriveOfAURI)
         EXPECT_FALSE(driveC->isNetwork(*onC) || driveC->isCDROM(*onC) || driveC->isRemovable(*onC));
         EXPECT_FALSE(driveC->getSerialNumber(*onC)->isNull());
     }
-    for (const char* text : {"file://server/share/a.txt", "file://server", "file:///", "file:///folder/a.txt"}) {
+    for (const char* text :
+         {"file://server/share/a.txt", "file://server", "file:///", "file:///folder/a.txt", "file:", "file:../a/b"}) {
         EXPECT_EQ(driveC->getDriveType(*uri(text)), 0U) << text;
         EXPECT_FALSE(driveC->isRemovable(*uri(text))) << text;
         EXPECT_TRUE(driveC->getSerialNumber(*uri(text))->isNull()) << text;
