@@ -10,7 +10,9 @@ wine_emulator=$wine_root/qemu-i386
 enter_wine_environment() {
     unset DISPLAY WAYLAND_DISPLAY WINELOADER WINEDLLPATH WINEPATH "${!XDG_@}"
     export HOME=$wine_root/home WINEPREFIX=$wine_root/prefix WINESERVER=$wine_server WINEARCH=win32
-    export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' LC_ALL=C.UTF-8
+    export WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+    # Wine's debugger would keep a crashed program alive, behind a dialog that nobody can answer.
+    export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
     wine=("$wine_loader")
     [[ ! -x $wine_emulator ]] || wine=(env WINELOADERNOEXEC=1 "$wine_emulator" "$wine_loader")
 }
