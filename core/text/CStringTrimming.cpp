@@ -1,5 +1,4 @@
 #include "core/text/CString.h"
-#include "core/text/EncodedStrings.h"
 #include "core/text/algorithms/Pattern.h"
 
 namespace orlo {
@@ -13,23 +12,18 @@ StringPos skip(CCharCursor cursor, const Pattern& unwanted)
     return cursor.getPosition();
 }
 
-P<IString> nothingLeft()
-{
-    return newObject<CLatin1String>("", 0, CString::BufferMode::borrow);
-}
-
 } // namespace
 
 P<IString> CString::trimCore(const Pattern& unwanted, Ends ends) const
 {
     const StringPos first = ends == Ends::right ? StringPos::begin : skip(CCharCursor(m_text), unwanted);
     if (first == StringPos::npos)
-        return nothingLeft();
+        return substring(StringPos::begin, StringPos::begin);
     if (ends == Ends::left)
         return substring(first, StringPos::npos);
 
     const StringPos last = skip(CCharCursor(m_text, StringPos::npos, CCharCursor::Direction::backward), unwanted);
-    return last == StringPos::npos ? nothingLeft() : substring(first, m_text.move(last, 1));
+    return substring(first, last == StringPos::npos ? first : m_text.move(last, 1));
 }
 
 P<IString> CString::trim(char32_t character) const

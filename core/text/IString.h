@@ -286,7 +286,7 @@ public:
 
     // Trimming
 
-    /// A slice, or an empty Latin-1 string when nothing stays.
+    /// A slice, which has this string's encoding even when nothing stays.
     virtual P<IString> trim(char32_t character) const = 0;
     virtual P<IString> trimNoCase(char32_t character) const = 0;
     virtual P<IString> trimLeft(char32_t character) const = 0;

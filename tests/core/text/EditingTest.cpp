@@ -72,7 +72,7 @@ TEST_P(Editing, Trims)
     });
 
     for (const String nothing : {text(L"  ")->trimLeft(' '), text(L"  ")->trimRight(' '), text(L"")->trim(' ')})
-        EXPECT_TRUE(nothing->isEmpty() && !nothing->isNull() && nothing->hasEncoding(kLatin1EncodingId));
+        EXPECT_TRUE(nothing->isEmpty() && !nothing->isNull() && nothing->hasEncoding(encoding().getId()));
 }
 
 TEST_P(Editing, ReplacesEveryMatch)
@@ -112,6 +112,11 @@ TEST(EditingAcrossEncodings, SwitchesToUTF8ForACharacterThatDoesNotFit)
                            U"b"),
               L"ab");
     EXPECT_EQ(String(String(L"aba")->replaceAll('a', 0x110000)), L"b");
+}
+
+TEST(EditingAcrossEncodings, LosesNothingThatIsJoinedToWhatATrimEmptied)
+{
+    EXPECT_EQ(String(L"/").trim('/') + "/" + L"Ω", L"/Ω");
 }
 
 TEST(EditingMalformedText, KeepsTheLengthTrueToTheBytes)
