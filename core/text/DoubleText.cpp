@@ -18,7 +18,7 @@ namespace {
     throw CParseError(localize("orlo.CDouble.parseError", "Error parsing floating point value."));
 }
 
-/// Takes the parts of a number from code-page text, and respells them the way strtod expects them in the locale.
+/// Takes the parts of a number from narrow text, and respells them the way strtod expects them in the locale.
 class NumberScanner {
 public:
     explicit NumberScanner(const char* text)
@@ -91,7 +91,8 @@ bool matchText(const char*& cursor, const char* text)
 
 double parseDoublePrefix(const String& text, int* consumed)
 {
-    const String narrow = toCPString(text);
+    // The code page would drop a foreign character, and so join the digits on both sides of it.
+    const String narrow = toLatin1String(text);
     NumberScanner scanner(static_cast<const char*>(narrow->getData()));
     if (!scanner.scan())
         throwParseError();

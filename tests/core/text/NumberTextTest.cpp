@@ -69,6 +69,7 @@ TEST(NumberText, APrefixHasTheValueOfWhatItConsumed)
     EXPECT_EQ(parseDoublePrefix("-1.5e+1;", &consumed), -15.0);
     EXPECT_EQ(consumed, 7);
     EXPECT_EQ(parseDoublePrefix("0x10", nullptr), 0.0);
+    EXPECT_EQ(parseDoublePrefix(L"1€2", nullptr), 1.0);
 }
 
 TEST(NumberText, PrintsNumbers)
