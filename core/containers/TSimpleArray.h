@@ -38,13 +38,13 @@ public:
     const T& get(int index) const
     {
         checkRange(index, getCount() - 1, "TSimpleArray::get");
-        return m_elements.begin()[index];
+        return m_elements[index];
     }
 
     void set(int index, T element)
     {
         checkRange(index, getCount() - 1, "TSimpleArray::set");
-        std::swap(m_elements.begin()[index], element);
+        std::swap(m_elements[index], element);
     }
 
     /// The first position from `start` on whose element points to `object`, or kNotFound.
@@ -134,7 +134,7 @@ protected:
     T take(int index)
     {
         checkRange(index, getCount() - 1, "TSimpleArray::removeAt");
-        T element = std::move(m_elements.begin()[index]);
+        T element = std::move(m_elements[index]);
         m_elements.erase(m_elements.begin() + index);
         return element;
     }

@@ -29,11 +29,6 @@ int compareBytes(const void* a, const void* b, int count)
 
 } // namespace
 
-void CMemoryBlockBase::Free::operator()(std::uint8_t* data) const
-{
-    std::free(data);
-}
-
 void CMemoryBlockBase::reserve(int capacity)
 {
     checkNotNegative(capacity, "IMemoryBlock::reserve");

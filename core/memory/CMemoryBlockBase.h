@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/FreeDeleter.h"
 #include "core/memory/IMemoryBlock.h"
 #include "core/object/CObject.h"
 
@@ -36,13 +37,9 @@ protected:
     void tradeBuffers(CMemoryBlockBase& other);
 
 private:
-    struct Free {
-        void operator()(std::uint8_t* data) const;
-    };
-
     void writeTail(int offset, const void* data, int count);
 
-    std::unique_ptr<std::uint8_t, Free> m_data;
+    std::unique_ptr<std::uint8_t, FreeDeleter> m_data;
     int m_capacity = 0;
     int m_size = 0;
 };

@@ -40,7 +40,7 @@ P<IMemoryBlock> CMemoryManager::allocate(int size)
     if (sizeClass >= std::ssize(m_freeLists))
         return newObject<CMemoryBlock>(size);
 
-    CCachedMemoryBlock* const block = take(m_freeLists.begin()[sizeClass]);
+    CCachedMemoryBlock* const block = take(m_freeLists[sizeClass]);
     if (!block)
         return newObject<CCachedMemoryBlock>(*this, size, sizeClass);
 
@@ -65,7 +65,7 @@ std::uint32_t CMemoryManager::getCachedBytes() const
 
 void CMemoryManager::recycle(CCachedMemoryBlock& block)
 {
-    FreeList& list = m_freeLists.begin()[block.getSizeClass()];
+    FreeList& list = m_freeLists[block.getSizeClass()];
     const CMutexLock lock(list.mutex);
     block.m_next = std::exchange(list.head, &block);
     atomicAdd(m_cachedBytes, cachedBytesOf(block));

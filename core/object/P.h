@@ -8,6 +8,9 @@
 
 namespace orlo {
 
+template <class From, class To>
+concept PointerConvertibleTo = std::convertible_to<From*, To*>;
+
 /// An owning pointer to a counted object, or null. Like a raw pointer, one `P` is not for two threads to change.
 template <class T>
 class P {
@@ -15,38 +18,39 @@ public:
     P() = default;
     P(std::nullptr_t) noexcept {}
 
+    // The formatter takes a name in capitals for a macro.
+    // clang-format off
+
     /// Shares an object that someone else holds already. New objects come from `newObject`.
-    P(T* object)
-    noexcept
+    P(T* object) noexcept
         : m_object(object)
     {
         if (m_object)
             base()->addRef();
     }
 
-    P(const P& other)
-    noexcept
+    P(const P& other) noexcept
         : P(other.get())
     {
     }
 
-    P(P&& other)
-    noexcept
+    P(P&& other) noexcept
         : m_object(other.detach())
     {
     }
 
-    template <class U>
-    P(const P<U>& other)
-    noexcept requires std::convertible_to<U*, T*> : P(other.get())
+    template <PointerConvertibleTo<T> U>
+    P(const P<U>& other) noexcept
+        : P(other.get())
     {
     }
 
-    template <class U>
-    P(P<U>&& other)
-    noexcept requires std::convertible_to<U*, T*> : m_object(other.detach())
+    template <PointerConvertibleTo<T> U>
+    P(P<U>&& other) noexcept
+        : m_object(other.detach())
     {
     }
+    // clang-format on
 
     ~P()
     {

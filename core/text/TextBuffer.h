@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/memory/FreeDeleter.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 namespace orlo {
-
-struct FreeDeleter {
-    void operator()(void* memory) const { std::free(memory); }
-};
 
 /// The bytes that a string owns. They come from malloc, like those that a caller hands over.
 using TextBuffer = std::unique_ptr<void, FreeDeleter>;
