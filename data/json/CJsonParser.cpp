@@ -1,0 +1,205 @@
+#include "data/json/CJsonParser.h"
+
+#include "core/text/FormatText.h"
+#include "core/text/NumberText.h"
+#include "data/json/CJsonParserError.h"
+#include "data/json/JsonEscapes.h"
+#include "data/json/JsonNumber.h"
+#include "data/text/CTextFileReader.h"
+#include "data/text/NestingLimit.h"
+#include "data/variants/CVariantArray.h"
+#include "data/variants/CVariantMap.h"
+#include "data/variants/ScalarVariants.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+
+namespace orlo {
+
+P<IVariant> CJsonParser::parse(const IURI& file)
+{
+    const String text = newObject<CTextFileReader>(file, DefaultEncoding::utf8OrCodePage)->getText();
+    return parse(text);
+}
+
+P<IVariant> CJsonParser::parse(const String& text)
+{
+    if (text->isEmpty())
+        return {};
+    setInput(text);
+    return parseDocument();
+}
+
+P<IVariant> CJsonParser::parse(IInStream& stream)
+{
+    setInput(P<IInStream>(&stream));
+    return parseDocument();
+}
+
+P<IVariant> CJsonParser::parseDocument()
+{
+    while (peekChar() != L'{' && peekChar() != L'[')
+        skipChars(1);
+    return parseValue(1);
+}
+
+P<IVariant> CJsonParser::parseValue(int level)
+{
+    skipWhitespace();
+    switch (peekChar()) {
+    case L'{':
+        return parseObject(level);
+    case L'[':
+        return parseArray(level);
+    case L'"':
+        return newObject<CVariantString>(parseString());
+    case L't':
+    case L'T':
+    case L'f':
+    case L'F':
+        return parseBoolean();
+    case L'n':
+    case L'N':
+        return parseNull();
+    default:
+        if (peekChar() != L'-' && !isDigit())
+            throw CJsonParserError("unknown object for parse value");
+        return parseNumber();
+    }
+}
+
+void CJsonParser::parseList(wchar_t opening, wchar_t closing, int level, auto parseItem)
+{
+    if (level > kMaxNestingLevel)
+        throw CJsonParserError("nested too deeply");
+    expectChar(opening);
+    skipWhitespace();
+    if (skipIf(closing))
+        return;
+    do {
+        parseItem();
+        skipWhitespace();
+    } while (skipIf(L','));
+    expectChar(closing);
+}
+
+P<IVariant> CJsonParser::parseObject(int level)
+{
+    auto map = newObject<CVariantMap>();
+    parseList(L'{', L'}', level, [&] {
+        skipWhitespace();
+        const String key = parseString();
+        skipWhitespace();
+        expectChar(L':');
+        map->set(key, parseValue(level + 1));
+    });
+    return map;
+}
+
+P<IVariant> CJsonParser::parseArray(int level)
+{
+    auto array = newObject<CVariantArray>();
+    parseList(L'[', L']', level, [&] { array->add(parseValue(level + 1)); });
+    return array;
+}
+
+String CJsonParser::parseString()
+{
+    expectChar(L'"');
+    m_string.clear();
+    while (peekChar() != L'"') {
+        if (skipIf(L'\\'))
+            m_string.push_back(parseEscape());
+        const auto plain = readRun([](wchar_t character) { return character != L'"' && character != L'\\'; });
+        m_string.insert(m_string.end(), plain.begin(), plain.end());
+    }
+    skipChars(1);
+    return m_string.empty() ? String() : String::fromWChars(m_string.data(), static_cast<int>(m_string.size()));
+}
+
+wchar_t CJsonParser::parseEscape()
+{
+    if (!hasMoreChars())
+        throw CJsonParserError("unexspected end of stream");
+
+    const wchar_t letter = readChar();
+    if (letter == L'u' || letter == L'U')
+        return parseHexEscape();
+    if (letter == L'/')
+        return letter;
+    for (const JsonEscape& escape : kJsonEscapes) {
+        if (escape.letter == letter)
+            return static_cast<wchar_t>(escape.character);
+    }
+    throw CJsonParserError(formatText("unknown char in excaped string: %s", String::fromWChars(&letter, 1)));
+}
+
+wchar_t CJsonParser::parseHexEscape()
+{
+    std::array<char, 4> digits{};
+    for (char& digit : digits) {
+        if (!hasMoreChars())
+            throw CJsonParserError("stream size to small for reading unicode char");
+        // Narrowing alone would turn some other characters into digits.
+        digit = static_cast<char>(std::min<int>(readChar(), SCHAR_MAX));
+    }
+
+    std::uint16_t unit = 0;
+    const char* const end = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), end, unit, kHexRadix).ptr != end)
+        throw CJsonParserError("could not parse unicode escaped string");
+    return unit;
+}
+
+P<IVariant> CJsonParser::parseNumber()
+{
+    JsonNumber number;
+    number.isNegative = skipIf(L'-');
+    number.wholeDigits = skipIf(L'0') || !isDigit() ? "0" : parseDigits();
+    if (skipIf(L'.'))
+        number.fractionDigits = parseDigits();
+    if (skipIf(L'e') || skipIf(L'E'))
+        number.exponent = parseExponent();
+    return number.toVariant();
+}
+
+std::string CJsonParser::parseDigits()
+{
+    std::string digits;
+    while (isDigit())
+        digits.push_back(static_cast<char>(readChar()));
+    return digits;
+}
+
+std::int64_t CJsonParser::parseExponent()
+{
+    const bool isNegative = skipIf(L'-');
+    skipIf(L'+');
+    std::int64_t exponent = 0;
+    while (isDigit())
+        exponent =
+            std::min(exponent * kDecimalRadix + digitValue(readChar(), IfNoDigit::fail), JsonNumber::kExponentLimit);
+    return isNegative ? -exponent : exponent;
+}
+
+P<IVariant> CJsonParser::parseBoolean()
+{
+    const std::array word{readChar(), readChar(), readChar(), readChar()};
+    if (word == std::array{L't', L'r', L'u', L'e'})
+        return newObject<CVariantBoolean>(true);
+    if (word == std::array{L'f', L'a', L'l', L's'} && peekChar() == L'e') {
+        skipChars(1);
+        return newObject<CVariantBoolean>(false);
+    }
+    throw CJsonParserError("could not parse boolean value");
+}
+
+P<IVariant> CJsonParser::parseNull()
+{
+    for (const wchar_t letter : {L'n', L'u', L'l', L'l'})
+        expectCharNoCase(letter);
+    return newObject<CVariantNull>();
+}
+
+} // namespace orlo

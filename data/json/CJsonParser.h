@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/text/CParserBase.h"
+#include "data/variants/IVariant.h"
+
+#include <string>
+#include <vector>
+
+namespace orlo {
+
+/// Reads JSON into a tree of variants. The document is the first object or array: what stands before it is skipped,
+/// and what follows it is not read. One parser serves any number of texts in turn.
+///
+/// A malformed text throws CJsonParserError or CParseError, and CEndOfStreamError when it ends within "true" or
+/// "false". So does one that nests deeper than kMaxNestingLevel.
+class CJsonParser final : public CParserBase {
+public:
+    /// Without a byte-order mark the file is UTF-8 if it can be, and otherwise code-page text. Null when it is empty.
+    P<IVariant> parse(const IURI& file);
+    /// Null for the empty text.
+    P<IVariant> parse(const String& text);
+    /// The stream holds little-endian UTF-16, and is left right behind the document.
+    P<IVariant> parse(IInStream& stream);
+
+private:
+    P<IVariant> parseDocument();
+
+    /// `level` is that of the object or array itself.
+    P<IVariant> parseValue(int level);
+    P<IVariant> parseObject(int level);
+    P<IVariant> parseArray(int level);
+    void parseList(wchar_t opening, wchar_t closing, int level, auto parseItem);
+
+    String parseString();
+    wchar_t parseEscape();
+    wchar_t parseHexEscape();
+
+    P<IVariant> parseNumber();
+    std::string parseDigits();
+    std::int64_t parseExponent();
+
+    P<IVariant> parseBoolean();
+    P<IVariant> parseNull();
+
+    /// The string being read. It is a member so that all strings share one allocation.
+    std::vector<wchar_t> m_string;
+};
+
+} // namespace orlo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/object/CObject.h"
+#include "data/variants/IVariant.h"
+
+namespace orlo {
+
+/// The base of the variants that hold one value.
+template <class T>
+class CVariant : public CObject, public virtual IVariant {
+public:
+    explicit CVariant(const T& value)
+        : m_value(value)
+    {
+    }
+
+    virtual T getValue() const { return m_value; }
+
+private:
+    T m_value;
+};
+
+} // namespace orlo
