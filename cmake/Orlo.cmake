@@ -1,7 +1,7 @@
 # The base library. Its layers share one archive, because the lower ones declare what the platform layer defines.
 add_library(orlo STATIC)
 target_source_folders(orlo core data)
-target_link_libraries(orlo PUBLIC project_options)
+target_link_libraries(orlo PUBLIC project_options PRIVATE tinyxml)
 
 if(WIN32)
     target_source_folders(orlo windows)
