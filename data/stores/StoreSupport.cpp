@@ -1,0 +1,39 @@
+#include "data/stores/StoreSupport.h"
+
+#include "core/containers/ConstArray.h"
+#include "core/errors/CInvalidArgError.h"
+#include "data/text/NestingLimit.h"
+
+#include <cmath>
+
+namespace orlo {
+
+P<IConstEnum> enumerateNames(std::span<const String> names)
+{
+    const ConstArray array;
+    for (const String& name : names)
+        array->add(name.get());
+    return array->getConstEnum();
+}
+
+P<IValueStore> openTargetKey(IValueStore& target, const String& name, ValueStoreMode mode)
+{
+    P<IValueStore> key = target.openKey(name, mode);
+    if (!key)
+        throw CError("The target store refused the key '" + name + "'.");
+    return key;
+}
+
+void checkFinite(double value, const char* method)
+{
+    if (!std::isfinite(value))
+        throw CInvalidArgError("the value is not finite", method);
+}
+
+void checkRoomForKey(int level, const char* method)
+{
+    if (level >= kMaxNestingLevel)
+        throw CInvalidArgError("the key would be nested too deeply", method);
+}
+
+} // namespace orlo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/stores/IValueStore.h"
+
+#include <optional>
+#include <span>
+
+namespace orlo {
+
+// What the implementations of IValueStore have in common.
+
+/// Ends a getter: tells `found`, unless that is null, whether there is a value, and passes the value on.
+template <class T>
+std::optional<T> reportFound(std::optional<T> value, bool* found)
+{
+    if (found)
+        *found = value.has_value();
+    return value;
+}
+
+P<IConstEnum> enumerateNames(std::span<const String> names);
+
+/// Opens the key of `target` into which `assignTo` copies. Throws CError when the target gives none.
+P<IValueStore> openTargetKey(IValueStore& target, const String& name, ValueStoreMode mode);
+
+/// Throws CInvalidArgError for an infinity or a NaN, which no settings file can hold.
+void checkFinite(double value, const char* method);
+
+/// Throws CInvalidArgError when a new key in a store at `level`, the root's being 1, would make the file too deep to
+/// be read again.
+void checkRoomForKey(int level, const char* method);
+
+} // namespace orlo

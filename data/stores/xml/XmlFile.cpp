@@ -1,0 +1,108 @@
+#include "data/stores/xml/XmlFile.h"
+
+#include "core/errors/CFileNotFoundError.h"
+#include "core/errors/CParseError.h"
+#include "core/runtime/Localize.h"
+#include "core/text/NumberText.h"
+#include "core/text/UTF8Bytes.h"
+#include "data/stores/xml/XmlKey.h"
+#include "data/stores/xml/XmlNesting.h"
+#include "data/streams/IStreamManager.h"
+#include "data/text/CTextFileReader.h"
+
+#include <tinyxml.h>
+
+namespace orlo {
+namespace {
+
+constexpr char kUTF8Mark[] = "\xEF\xBB\xBF";
+
+P<IInStream> openIfPresent(const IURI& uri)
+{
+    try {
+        return openInStream(uri, StreamShareMode::read);
+    } catch (const CFileNotFoundError&) {
+        return {};
+    }
+}
+
+/// Line 0 is an unknown one.
+[[noreturn]] void throwParseError(const IURI* file, int line)
+{
+    throw CParseError(localize("orlo.gui.CGUIBuilder.XMLParseError", "XML Parse Error in file '%FILE%', line %LINE%.")
+                          .replaceAll("%LINE%", line == 0 ? String("?") : int32ToString(line))
+                          .replaceAll("%FILE%", file ? file->getFileName() : String("?")));
+}
+
+std::unique_ptr<TiXmlDocument> parse(IInStream& source)
+{
+    const P<IURI> file = source.getURI();
+    // TinyXML must see well-formed UTF-8 only: a stray lead byte makes it skip a closing quote, or the terminator.
+    const std::string text =
+        toUTF8Bytes(newObject<CTextFileReader>(&source, DefaultEncoding::utf8OrCodePage)->getText());
+    source.close();
+
+    TiXmlBase::SetCondenseWhiteSpace(true);
+    if (const std::optional<int> line = findLineNestedTooDeeply(text))
+        throwParseError(file.get(), *line);
+
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (document->Error())
+        throwParseError(file.get(), document->ErrorRow());
+    return document;
+}
+
+std::string print(const TiXmlElement& root)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("\t");
+    printer.SetLineBreak("\n");
+    root.Accept(&printer);
+    return kUTF8Mark + printer.Str();
+}
+
+} // namespace
+
+XmlFile::XmlFile(const IURI& uri)
+    : m_uri(uri.clone())
+{
+    adopt(std::make_unique<TiXmlDocument>());
+}
+
+XmlFile::~XmlFile() = default;
+
+void XmlFile::read()
+{
+    if (m_uri->isEmpty())
+        return;
+    if (const P<IInStream> source = openIfPresent(*m_uri))
+        adopt(parse(*source));
+}
+
+void XmlFile::commit()
+{
+    m_modified = true;
+    flush();
+}
+
+void XmlFile::flush() const
+{
+    if (!m_modified || m_uri->isEmpty())
+        return;
+    // Opening empties the file, so the text has to exist by then.
+    const std::string text = print(*m_document->RootElement());
+    const P<IOutStream> target = openOutStream(*m_uri, StreamShareMode::exclusive, StreamCreation::createAlways, false);
+    target->write(text.data(), static_cast<int>(text.size()));
+    target->close();
+}
+
+void XmlFile::adopt(std::unique_ptr<TiXmlDocument> document)
+{
+    if (!document->RootElement())
+        document->InsertEndChild(TiXmlElement("valuestore"));
+    m_root = std::make_shared<XmlKey>(*document->RootElement());
+    m_document = std::move(document);
+}
+
+} // namespace orlo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/io/IURI.h"
+
+#include <memory>
+
+class TiXmlDocument;
+
+namespace orlo {
+
+class XmlKey;
+
+/// An XML settings file and its document, which all the stores over it share. Under an empty URI there is no file.
+class XmlFile {
+public:
+    /// Starts with an empty root element, and reads nothing yet.
+    explicit XmlFile(const IURI& uri);
+    ~XmlFile();
+
+    std::weak_ptr<XmlKey> getRoot() const { return m_root; }
+
+    /// Replaces the document, and with it every key, unless the file is missing or an error is thrown.
+    void read();
+
+    /// Notes that the document has changed, and writes it.
+    void commit();
+    /// Writes the document if it has ever changed.
+    void flush() const;
+
+private:
+    void adopt(std::unique_ptr<TiXmlDocument> document);
+
+    PC<IURI> m_uri;
+    std::unique_ptr<TiXmlDocument> m_document;
+    std::shared_ptr<XmlKey> m_root;
+    bool m_modified = false;
+};
+
+} // namespace orlo

@@ -1,0 +1,91 @@
+#include "data/stores/xml/XmlKey.h"
+
+#include "core/errors/CInvalidArgError.h"
+#include "core/text/UTF8Bytes.h"
+#include "data/stores/xml/XmlName.h"
+
+#include <tinyxml.h>
+
+namespace orlo {
+namespace {
+
+std::string checkedName(const String& name, const char* method)
+{
+    if (!isXmlName(name))
+        throw CInvalidArgError("'" + name + "' is no XML name", method);
+    return toUTF8Bytes(name);
+}
+
+} // namespace
+
+std::optional<String> XmlKey::getAttribute(const String& name) const
+{
+    const std::string* text = m_element.Attribute(toUTF8Bytes(name));
+    return text ? std::optional(fromUTF8Bytes(*text)) : std::nullopt;
+}
+
+std::vector<String> XmlKey::getAttributeNames() const
+{
+    std::vector<String> names;
+    for (const TiXmlAttribute* attribute = m_element.FirstAttribute(); attribute; attribute = attribute->Next())
+        names.push_back(fromUTF8Bytes(attribute->NameTStr()));
+    return names;
+}
+
+void XmlKey::setAttribute(const String& name, const String& text)
+{
+    constexpr char kMethod[] = "CXmlValueStore::setString";
+    const std::string bytes = toUTF8Bytes(text);
+    if (bytes.find('\0') != bytes.npos)
+        throw CInvalidArgError("XML cannot hold U+0000", kMethod);
+    m_element.SetAttribute(checkedName(name, kMethod), bytes);
+}
+
+void XmlKey::removeAttribute(const String& name)
+{
+    // Removing alone would cut the name at a U+0000, and so hit another attribute.
+    if (const std::string bytes = toUTF8Bytes(name); m_element.Attribute(bytes))
+        m_element.RemoveAttribute(bytes);
+}
+
+std::weak_ptr<XmlKey> XmlKey::getChild(const String& name)
+{
+    TiXmlElement* const element = findChild(name);
+    if (!element)
+        return {};
+    std::shared_ptr<XmlKey>& child = m_openedChildren[element];
+    if (!child)
+        child = std::make_shared<XmlKey>(*element);
+    return child;
+}
+
+std::vector<String> XmlKey::getChildNames() const
+{
+    std::vector<String> names;
+    for (const TiXmlElement* child = m_element.FirstChildElement(); child; child = child->NextSiblingElement())
+        names.push_back(fromUTF8Bytes(child->ValueStr()));
+    return names;
+}
+
+void XmlKey::addChild(const String& name)
+{
+    m_element.InsertEndChild(TiXmlElement(checkedName(name, "CXmlValueStore::openKey")));
+}
+
+bool XmlKey::removeChild(const String& name)
+{
+    TiXmlElement* const element = findChild(name);
+    m_openedChildren.erase(element);
+    return element && m_element.RemoveChild(element);
+}
+
+TiXmlElement* XmlKey::findChild(const String& name) const
+{
+    const std::string bytes = toUTF8Bytes(name);
+    TiXmlElement* child = m_element.FirstChildElement();
+    while (child && child->ValueStr() != bytes)
+        child = child->NextSiblingElement();
+    return child;
+}
+
+} // namespace orlo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/text/String.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TiXmlElement;
+
+namespace orlo {
+
+/// An element of a settings file. Its parent owns it and drops it with the element, so that a weak pointer to a key
+/// tells whether the element is still there. Of several children with one name, the first counts.
+class XmlKey {
+public:
+    explicit XmlKey(TiXmlElement& element)
+        : m_element(element)
+    {
+    }
+
+    std::optional<String> getAttribute(const String& name) const;
+    std::vector<String> getAttributeNames() const;
+    /// Throws CInvalidArgError for a name that is no XML name, and for a text with U+0000.
+    void setAttribute(const String& name, const String& text);
+    void removeAttribute(const String& name);
+
+    bool hasChild(const String& name) const { return findChild(name) != nullptr; }
+    /// Empty when there is no such child.
+    std::weak_ptr<XmlKey> getChild(const String& name);
+    std::vector<String> getChildNames() const;
+    /// Throws CInvalidArgError for a name that is no XML name.
+    void addChild(const String& name);
+    /// False when there is no such child.
+    bool removeChild(const String& name);
+
+private:
+    TiXmlElement* findChild(const String& name) const;
+
+    TiXmlElement& m_element;
+    std::map<const TiXmlElement*, std::shared_ptr<XmlKey>> m_openedChildren;
+};
+
+} // namespace orlo

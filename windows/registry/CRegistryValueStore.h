@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/object/CObject.h"
+#include "data/stores/IValueStore.h"
+#include "windows/support/RegistryKey.h"
+
+namespace orlo::win32 {
+
+/// Which half of the registry a 32-bit process sees on 64-bit Windows.
+enum class RegistryView { ownBitness, bits64 };
+
+/// One registry key as a value store. Nothing is cached, and errors are thrown as by throwWin32Error.
+///
+/// Strings are REG_SZ, 32-bit integers and truth values REG_DWORD, 64-bit integers REG_QWORD, doubles and bytes
+/// REG_BINARY. A value of another type reads as missing, but one that is longer than the number asked for is an error.
+/// So is deleting what does not exist. The store lacks `load` and `store`.
+class CRegistryValueStore final : public CObject, public virtual IValueStore {
+public:
+    /// Opens `subKey`, a path with backslashes below `root`. A missing key is created when the mode allows writing;
+    /// otherwise the store is empty for all its life.
+    CRegistryValueStore(HKEY root, const String& subKey, ValueStoreMode mode,
+                        RegistryView view = RegistryView::ownBitness);
+
+    void load(IInStream& source) override;
+    void store(IOutStream& target) const override;
+    ValueStoreMode getMode() const override { return m_mode; }
+
+    void setString(const String& name, const String& value) override;
+    void setInt32(const String& name, int value) override;
+    void setInt64(const String& name, std::int64_t value) override;
+    void setBool(const String& name, bool value) override;
+    void setDouble(const String& name, double value) override;
+    void setBinary(const String& name, const IMemoryBlock& value) override;
+    void setBinary(const String& name, const void* data, int count) override;
+
+    String getString(const String& name, const String& defaultValue, bool* found = nullptr) const override;
+    int getInt32(const String& name, int defaultValue, bool* found = nullptr) const override;
+    std::int64_t getInt64(const String& name, std::int64_t defaultValue, bool* found = nullptr) const override;
+    bool getBool(const String& name, bool defaultValue, bool* found = nullptr) const override;
+    double getDouble(const String& name, double defaultValue, bool* found = nullptr) const override;
+    P<IMemoryBlock> loadBinary(const String& name, IMemoryBlock* defaultValue, bool* found = nullptr) const override;
+
+    P<IValueStore> openKey(const String& name, ValueStoreMode mode) override;
+    bool hasValue(const String& name) const override;
+    bool hasKey(const String& name) const override;
+    P<IConstEnum> getValueNames() const override;
+    P<IConstEnum> getKeyNames() const override;
+    void deleteValue(const String& name) override;
+    void deleteKey(const String& name) override;
+
+    void flush() override {}
+    void reload() override {}
+    /// Skips values of the types that have no setter, and copies doubles as bytes.
+    void assignTo(IValueStore& target) const override;
+
+private:
+    static RegistryKey createKey(HKEY root, const String& subKey, REGSAM access);
+
+    void writeValue(const String& name, DWORD type, const void* data, std::size_t size);
+    template <class Number>
+    std::optional<Number> readFixedValue(const String& name, DWORD type) const;
+    std::optional<P<IMemoryBlock>> readValueBlock(const String& name) const;
+
+    void requireListable() const;
+    void assignValueTo(IValueStore& target, const String& name) const;
+
+    RegistryKey m_key;
+    ValueStoreMode m_mode;
+};
+
+} // namespace orlo::win32
