@@ -4,7 +4,7 @@
 
 namespace orlo {
 
-/// A handle that starts with a new, empty IConstArray: fill it, then hand out its getEnum(). Copies share the array.
+/// A handle that starts with a new, empty IConstArray: fill it, then hand out getEnum() of it. Copies share the array.
 class ConstArray {
 public:
     ConstArray();

@@ -2,7 +2,7 @@
 #include "core/errors/CStreamClosedError.h"
 #include "data/streams/CBase64InStream.h"
 #include "data/streams/CBase64OutStream.h"
-#include "tests/data/streams/StreamBytes.h"
+#include "tests/support/StreamBytes.h"
 
 #include <limits>
 

@@ -5,7 +5,7 @@
 #include "core/memory/CMemoryBlock.h"
 #include "data/streams/CMemoryIOStream.h"
 #include "data/uri/CURI.h"
-#include "tests/data/streams/StreamBytes.h"
+#include "tests/support/StreamBytes.h"
 #include "tests/support/Text.h"
 
 #include <limits>

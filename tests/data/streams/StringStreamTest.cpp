@@ -2,7 +2,7 @@
 #include "core/errors/CStreamClosedError.h"
 #include "data/streams/CStringInStream.h"
 #include "data/streams/CStringOutStream.h"
-#include "tests/data/streams/StreamBytes.h"
+#include "tests/support/StreamBytes.h"
 #include "tests/support/Text.h"
 
 #include <gtest/gtest.h>

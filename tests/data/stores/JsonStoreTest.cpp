@@ -1,0 +1,118 @@
+#include "core/errors/CFileAccessDeniedError.h"
+#include "core/errors/CInvalidArgError.h"
+#include "core/errors/CMethodNotImplementedError.h"
+#include "core/errors/CParseError.h"
+#include "data/stores/CJsonValueStore.h"
+#include "tests/data/stores/FileStoreTest.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Names.h"
+#include "tests/support/StreamBytes.h"
+
+#include <cmath>
+
+namespace orlo {
+namespace {
+
+using enum ValueStoreMode;
+using JsonStore = FileStoreTest<CJsonValueStore>;
+
+TEST_F(JsonStore, WritesTheFileOnlyWhenTheRootIsFlushed)
+{
+    const P<IValueStore> store = openWith(R"({"kept":[null]})");
+    const P<IValueStore> key = store->openKey("key", readWrite);
+    key->setString("text", L"é");
+    store->setInt32("a", 5);
+    key->flush();
+    EXPECT_EQ(readFile(), R"({"kept":[null]})");
+
+    store->flush();
+    EXPECT_EQ(readFile(), "{\n\t\"a\": 5,\n\t\"kept\": [\n\t\tnull\n\t],\n\t\"key\": {\n\t\t\"text\": \"é\"\n\t}\n}");
+}
+
+TEST_F(JsonStore, ReadsAFileWithoutAMarkAsUTF8WhereItCan)
+{
+    EXPECT_EQ(openWith("{\"a\":\"\xE2\x82\xAC\"}")->getString("a", null), L"€");
+    EXPECT_EQ(openWith("{\"a\":\"\x80\"}")->getString("a", null), L"€");
+    EXPECT_EQ(listOf(openWith("[1]")->getValueNames()), "");
+}
+
+TEST_F(JsonStore, GivesTheDefaultForAMemberOfAnotherKind)
+{
+    const P<IValueStore> store = openWith(R"({"big":2147483648,"half":0.5,"key":{},"no":"TRUE","yes":"true"})");
+    EXPECT_EQ(store->getInt32("big", -1), -1);
+    EXPECT_EQ(store->getDouble("big", -1), 2147483648.0);
+    EXPECT_EQ(store->getInt64("half", -1), -1);
+    EXPECT_TRUE(store->getBool("yes", false));
+    EXPECT_FALSE(store->getBool("no", true));
+    EXPECT_TRUE(store->getBool("big", true));
+    EXPECT_FALSE(store->hasKey("yes"));
+    EXPECT_EQ(listOf(store->getValueNames()), "big;half;key;no;yes;");
+    EXPECT_EQ(listOf(store->getKeyNames()), "key;");
+}
+
+TEST_F(JsonStore, ChecksItsMode)
+{
+    const auto denial = [](auto action) { return descriptionOf<CFileAccessDeniedError>(action); };
+    writeFile(R"({"a":1,"key":{}})");
+
+    const P<IValueStore> reader = open(read);
+    EXPECT_EQ(denial([&] { reader->setBool("a", true); }), "No write access");
+    EXPECT_EQ(denial([&] { reader->openKey("new", readWrite); }), "No write access");
+    EXPECT_EQ(denial([&] { reader->flush(); }), "No write access");
+    EXPECT_EQ(denial([&] { reader->openKey("key", write); }), "No read access");
+
+    const P<IValueStore> writer = open(write);
+    EXPECT_EQ(denial([&] { writer->getInt32("a", 0); }), "No read access");
+    EXPECT_FALSE(writer->hasValue("a"));
+}
+
+TEST_F(JsonStore, RefusesWhatTheFileCouldNotGiveBack)
+{
+    const P<IValueStore> store = open();
+    EXPECT_THROW(store->setDouble("a", INFINITY), CInvalidArgError);
+    EXPECT_EQ(descriptionOf<CException>([&] { store->setBinary("a", "x", 1); }), "Not implemented");
+    EXPECT_THROW(store->loadBinary("a", nullptr), CMethodNotImplementedError);
+
+    P<IValueStore> key = store;
+    for (int level = 1; level < 512; ++level)
+        key = key->openKey("k", readWrite);
+    EXPECT_THROW(key->openKey("k", readWrite), CInvalidArgError);
+    key->setString("zero", String::fromLatin1("x\0y", 3));
+    store->flush();
+    EXPECT_TRUE(open()->hasKey("k"));
+}
+
+TEST_F(JsonStore, KeepsItsDataAndItsFileWhenReadingFails)
+{
+    const P<IValueStore> store = openWith(R"({"a":1})");
+    writeFile("{");
+    EXPECT_THROW(store->reload(), CParseError);
+    EXPECT_THROW(store->load(*streamOf("{")), CParseError);
+    store->flush();
+    EXPECT_EQ(readFile(), "{\n\t\"a\": 1\n}");
+}
+
+TEST_F(JsonStore, PartsFromItsFileWhenItLoadsAStream)
+{
+    const P<IValueStore> store = openWith("{}");
+    store->load(*streamOf(R"({"b":true})"));
+    store->flush();
+    EXPECT_EQ(readFile(), "{}");
+
+    const auto target = newObject<CMemoryIOStream>();
+    store->store(*target);
+    EXPECT_EQ(contentOf(*target), "{\n\t\"b\": true\n}");
+}
+
+TEST_F(JsonStore, AssignsAllButArraysAndNullsEvenIntoItself)
+{
+    const P<IValueStore> store = openWith(R"({"a":[],"b":true,"d":0.5,"k":{"i":1},"n":null,"s":"x"})");
+    const P<IValueStore> copy = store->openKey("k", readWrite);
+    store->assignTo(*copy);
+    EXPECT_EQ(listOf(copy->getValueNames()), "b;d;i;k;s;");
+    EXPECT_EQ(copy->getDouble("d", 0), 0.5);
+    EXPECT_EQ(listOf(copy->openKey("k", read)->getValueNames()), "i;");
+}
+
+} // namespace
+} // namespace orlo

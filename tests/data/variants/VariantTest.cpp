@@ -1,0 +1,74 @@
+#include "core/errors/CInvalidArgError.h"
+#include "data/variants/CVariantArray.h"
+#include "data/variants/CVariantMap.h"
+#include "data/variants/ScalarVariants.h"
+#include "tests/support/Names.h"
+
+#include <gtest/gtest.h>
+
+namespace orlo {
+namespace {
+
+TEST(Variant, ShowsItsValueAndSoDoesItsClone)
+{
+    const auto array = newObject<CVariantArray>();
+    array->add(newObject<CVariantInt32>(1));
+    array->add(newObject<CVariantString>("x"));
+    array->add(newObject<CVariantBoolean>(true));
+    const auto map = newObject<CVariantMap>();
+    map->set("b", array);
+    map->set("a", newObject<CVariantNull>());
+
+    const std::pair<P<IVariant>, const char*> cases[] = {
+        {newObject<CVariantInt64>(INT64_MIN), "-9223372036854775808"},
+        {newObject<CVariantUInt64>(UINT64_MAX), "18446744073709551615"},
+        {newObject<CVariantDouble>(1.0 / 3), "0.333333"},
+        {newObject<CVariantArray>(), ""},
+        {newObject<CVariantMap>(), ""},
+        {map, "Key: a\nValue: null\nKey: b\nValue: 1, x, true\n"},
+    };
+    for (const auto& [variant, text] : cases) {
+        EXPECT_EQ(variant->toString(), text);
+        EXPECT_EQ(variant->clone()->toString(), text);
+    }
+    EXPECT_EQ(P<IBase>(map)->toString(), "orlo::CVariantMap object");
+    EXPECT_THROW(array->get(3), CInvalidArgError);
+}
+
+TEST(VariantMap, KeepsEachKeyOnceInTheOrderOfCodePoints)
+{
+    const auto map = newObject<CVariantMap>();
+    for (const wchar_t* key : {L"\U0001F600", L"b", L"\uFF5E", L"B", L"a", L"gone"})
+        map->setInt64(key, 1);
+    map->setInt64("b", 2);
+    map->remove("gone");
+
+    EXPECT_EQ(listOf(map->getKeys()->getConstEnum()), "B;a;b;\uFF5E;\U0001F600;");
+    EXPECT_EQ(map->getInt64(L"b", 0), 2);
+    EXPECT_EQ(map->get("gone"), nullptr);
+}
+
+TEST(VariantMap, ConvertsNothingBetweenKinds)
+{
+    const auto map = newObject<CVariantMap>();
+    map->setInt64("integer", 1);
+    map->setDouble("double", 2.0);
+    map->set("array", newObject<CVariantArray>());
+
+    EXPECT_EQ(map->getDouble("integer", -1), -1);
+    EXPECT_EQ(map->getInt64("double", -1), -1);
+    EXPECT_FALSE(map->getBool("integer", false));
+    EXPECT_EQ(map->getString("integer", "default"), "default");
+    EXPECT_EQ(map->getMap("array", nullptr), nullptr);
+}
+
+TEST(VariantMap, ClonesWhatLiesBelowIt)
+{
+    const auto map = newObject<CVariantMap>();
+    map->set("inner", newObject<CVariantMap>());
+    castOrThrow<CVariantMap>(map->clone())->getMap("inner", nullptr)->setBool("new", true);
+    EXPECT_FALSE(map->getMap("inner", nullptr)->has("new"));
+}
+
+} // namespace
+} // namespace orlo

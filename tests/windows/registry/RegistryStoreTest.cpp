@@ -1,0 +1,111 @@
+#include "core/errors/CFileNotFoundError.h"
+#include "data/stores/IValueStoreManager.h"
+#include "data/uri/CURI.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Names.h"
+#include "tests/support/windows/TempRegistryKey.h"
+#include "windows/support/RegistryKey.h"
+
+#include <gtest/gtest.h>
+
+namespace orlo::win32 {
+namespace {
+
+using enum ValueStoreMode;
+
+class RegistryStore : public testing::Test {
+protected:
+    static P<IValueStore> openURI(const String& text, ValueStoreMode mode)
+    {
+        return getValueStoreManager()->createValueStore(CURI(text), mode);
+    }
+
+    static P<IValueStore> open(const char* subKey, ValueStoreMode mode = readWrite)
+    {
+        return openURI(String("registry:HKEY_CURRENT_USER/Software/orlo.store/") + subKey, mode);
+    }
+
+    const TempRegistryKey key{HKEY_CURRENT_USER, L"Software\\orlo.store"};
+};
+
+TEST_F(RegistryStore, KnowsItsRootsByTheirExactNames)
+{
+    EXPECT_TRUE(openURI("REGISTRY:HKEY_LOCAL_MACHINE", read)->hasKey("Software"));
+    EXPECT_EQ(descriptionOf<CError>([] { openURI("registry:hkey_users/a", read); }),
+              "Unknown registry base key: hkey_users");
+}
+
+TEST_F(RegistryStore, WritesEachValueAsItsWindowsType)
+{
+    const P<IValueStore> store = open("a/b");
+    store->setString("text", L"😀");
+    store->setBool("bool", true);
+    store->setInt64("int64", 0x0102);
+    store->setDouble("double", 2.0);
+    store->setBinary("bytes", "\1\2\3", 3);
+
+    const std::tuple<const char*, DWORD, std::vector<std::uint8_t>> cases[] = {
+        {"text", REG_SZ, {0x3D, 0xD8, 0x00, 0xDE, 0, 0}},
+        {"bool", REG_DWORD, {1, 0, 0, 0}},
+        {"int64", REG_QWORD, {2, 1, 0, 0, 0, 0, 0, 0}},
+        {"double", REG_BINARY, {0, 0, 0, 0, 0, 0, 0, 0x40}},
+        {"bytes", REG_BINARY, {1, 2, 3}},
+    };
+    const RegistryKey written(HKEY_CURRENT_USER, L"Software\\orlo.store\\a\\b");
+    for (const auto& [name, type, data] : cases) {
+        EXPECT_EQ(written.read(name).value().type, type) << name;
+        EXPECT_EQ(written.read(name).value().data, data) << name;
+    }
+    EXPECT_EQ(store->loadBinary("bytes", nullptr)->getSize(), 3);
+}
+
+TEST_F(RegistryStore, ReadsOnlyValuesOfTheTypeAskedFor)
+{
+    key.set(L"a", L"seven", REG_DWORD, "\7\0\0", 4);
+    key.set(L"a", L"expand", REG_EXPAND_SZ, L"%A%", 8);
+    key.setText(L"a", L"empty", L"");
+    const P<IValueStore> store = open("a", read);
+
+    bool found = false;
+    EXPECT_TRUE(store->getBool("seven", false, &found));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(store->getString("expand", "default", &found), "default");
+    EXPECT_FALSE(found);
+    EXPECT_EQ(store->getInt32("empty", -1), -1);
+    EXPECT_EQ(store->getInt64("seven", -1), -1);
+    EXPECT_THROW(store->getInt32("expand", -1), CError);
+}
+
+TEST_F(RegistryStore, IsEmptyOverAMissingKeyAndChangesNothingWithoutWriteAccess)
+{
+    const P<IValueStore> missing = open("missing", read);
+    EXPECT_EQ(listOf(missing->getKeyNames()), "");
+    EXPECT_EQ(missing->openKey("a", readWrite), nullptr);
+    EXPECT_THROW(missing->setInt32("a", 1), CError);
+    EXPECT_THROW(missing->deleteValue("a"), CFileNotFoundError);
+
+    key.setText(L"a\\b", L"x", L"kept");
+    EXPECT_THROW(open("a/b", read)->setInt32("x", 1), CError);
+    EXPECT_THROW(open("a", read)->deleteKey("b"), CError);
+    EXPECT_THROW(open("a")->deleteKey(""), CFileNotFoundError);
+    EXPECT_EQ(open("a/b", read)->getString("x", null), "kept");
+}
+
+TEST_F(RegistryStore, AssignsWhatHasASetter)
+{
+    key.set(L"from", L"expand", REG_EXPAND_SZ, L"%A%", 8);
+    key.set(L"from", L"big", REG_DWORD_BIG_ENDIAN, "\0\0\1\2", 4);
+    key.set(L"from", L"multi", REG_MULTI_SZ, L"a\0", 6);
+    key.setText(L"from\\inner", L"text", L"deep");
+    const P<IValueStore> target = open("to");
+    open("from", read)->assignTo(*target);
+
+    EXPECT_EQ(target->getString("expand", null), "%A%");
+    EXPECT_EQ(target->getInt32("big", 0), 0x0102);
+    EXPECT_FALSE(target->hasValue("multi"));
+    EXPECT_EQ(target->openKey("inner", read)->getString("text", null), "deep");
+    EXPECT_THROW(open("from", read)->assignTo(*open("missing", read)), CError);
+}
+
+} // namespace
+} // namespace orlo::win32

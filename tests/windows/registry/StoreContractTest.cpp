@@ -1,0 +1,108 @@
+// What all three stores promise, on real files and the real registry, opened through the process-wide manager.
+
+#include "data/stores/IValueStoreManager.h"
+#include "data/uri/CURI.h"
+#include "tests/support/Names.h"
+#include "tests/support/windows/TempFolder.h"
+#include "tests/support/windows/TempRegistryKey.h"
+
+#include <gtest/gtest.h>
+
+namespace orlo {
+namespace {
+
+using enum ValueStoreMode;
+
+class StoreContract : public testing::TestWithParam<std::string> {
+protected:
+    P<IValueStore> open() const { return getValueStoreManager()->createValueStore(*uri(), readWrite); }
+
+    /// A new store over what `store` has made last.
+    P<IValueStore> reopen(IValueStore& store) const
+    {
+        store.flush();
+        return open();
+    }
+
+private:
+    P<IURI> uri() const
+    {
+        if (GetParam() == "Registry")
+            return newObject<CURI>("registry:HKEY_CURRENT_USER/Software/orlo.contract/settings");
+        return m_folder.uri(GetParam() == "Xml" ? L"my séttings.XML" : L"my séttings.Json");
+    }
+
+    TempFolder m_folder;
+    TempRegistryKey m_key{HKEY_CURRENT_USER, L"Software\\orlo.contract"};
+};
+
+INSTANTIATE_TEST_SUITE_P(, StoreContract, testing::Values("Xml", "Json", "Registry"),
+                         [](const auto& each) { return each.param; });
+
+TEST_P(StoreContract, StartsEmptyAndGivesDefaults)
+{
+    const P<IValueStore> store = open();
+    EXPECT_EQ(store->getMode(), readWrite);
+    EXPECT_EQ(store->getString("a", "default"), "default");
+    EXPECT_EQ(store->getInt32("a", -3), -3);
+    EXPECT_EQ(store->getInt64("a", INT64_MAX), INT64_MAX);
+    EXPECT_TRUE(store->getBool("a", true));
+    EXPECT_EQ(store->getDouble("a", 0.25), 0.25);
+    EXPECT_EQ(store->openKey("a", read), nullptr);
+    EXPECT_EQ(listOf(store->getValueNames()) + listOf(store->getKeyNames()), "");
+}
+
+TEST_P(StoreContract, GivesBackEveryText)
+{
+    const P<IValueStore> store = open();
+    for (const String text :
+         {L"", L"  two  blanks  ", L"\t\r\n\x01", L"\"'<>&\\/", L"&#x41; &amp; \\u0041", L"é€音😀😀"}) {
+        store->setString(L"1st näme", text);
+        EXPECT_EQ(reopen(*store)->getString(L"1st näme", "missing"), text);
+    }
+    EXPECT_EQ(listOf(store->getValueNames()), "1st näme;");
+}
+
+TEST_P(StoreContract, GivesBackEveryNumber)
+{
+    const P<IValueStore> store = open();
+    store->setInt32("low", INT32_MIN);
+    store->setInt64("odd", INT64_MAX - 2);
+    store->setBool("off", false);
+    store->flush();
+    store->reload();
+    EXPECT_EQ(store->getInt32("low", 0), INT32_MIN);
+    EXPECT_EQ(store->getInt64("odd", 0), INT64_MAX - 2);
+    EXPECT_FALSE(store->getBool("off", true));
+
+    for (const double value : {2.0, -0.1, 1.23456e-7, 1e300}) {
+        store->setDouble("double", value);
+        EXPECT_EQ(reopen(*store)->getDouble("double", 0), value);
+    }
+}
+
+TEST_P(StoreContract, SharesKeysAndDeletesThemWhole)
+{
+    const P<IValueStore> store = open();
+    const P<IValueStore> inner = store->openKey("outer", readWrite)->openKey("inner", readWrite);
+    inner->setInt32("a", 1);
+    store->setInt32("b", 2);
+    EXPECT_EQ(store->openKey("outer", read)->openKey("inner", read)->getInt32("a", 0), 1);
+    EXPECT_EQ(reopen(*store)->openKey("outer", read)->openKey("inner", read)->getInt32("a", 0), 1);
+    EXPECT_EQ(listOf(store->getKeyNames()), "outer;");
+
+    store->deleteKey("outer");
+    EXPECT_FALSE(reopen(*store)->hasKey("outer"));
+    EXPECT_TRUE(store->hasValue("b"));
+    store->deleteValue("b");
+    EXPECT_FALSE(reopen(*store)->hasValue("b"));
+}
+
+TEST(StoreManager, HasNoStoreForOtherURIs)
+{
+    for (const char* text : {"file:///C:/settings", "file:///C:/settings.ini", "web://host/settings.xml"})
+        EXPECT_EQ(getValueStoreManager()->createValueStore(CURI(text), read), nullptr) << text;
+}
+
+} // namespace
+} // namespace orlo
