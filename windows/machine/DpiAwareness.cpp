@@ -1,7 +1,7 @@
 #include "windows/machine/DpiAwareness.h"
 
 #include "windows/support/EntryPoint.h"
-#include "windows/support/Handles.h"
+#include "windows/support/SystemLibrary.h"
 #include "windows/support/Win32Error.h"
 
 #include <optional>
@@ -20,7 +20,7 @@ struct AwarenessAnswer {
 /// Nothing before Windows 8.1.
 std::optional<AwarenessAnswer> askForAwareness()
 {
-    const ModuleHandle shcore(LoadLibraryW(L"Shcore.dll"));
+    const ModuleHandle shcore = loadSystemLibrary(L"Shcore.dll");
     const auto getAwareness = findEntryPoint<decltype(GetProcessDpiAwareness)>(shcore.get(), "GetProcessDpiAwareness");
     if (!getAwareness)
         return std::nullopt;
@@ -36,7 +36,7 @@ bool askWhetherAware()
     if (const auto answer = askForAwareness(); answer && answer->result == S_OK)
         return answer->awareness != PROCESS_DPI_UNAWARE;
 
-    const ModuleHandle user32(LoadLibraryW(L"User32.dll"));
+    const ModuleHandle user32 = loadSystemLibrary(L"User32.dll");
     const auto isAware = findEntryPoint<decltype(IsProcessDPIAware)>(user32.get(), "IsProcessDPIAware");
     return isAware && isAware() == TRUE;
 }

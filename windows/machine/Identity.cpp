@@ -2,6 +2,7 @@
 
 #include "core/errors/CException.h"
 #include "windows/support/EntryPoint.h"
+#include "windows/support/SystemLibrary.h"
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
 
@@ -25,7 +26,7 @@ String readLocaleName(const char* function, const char* failure)
 decltype(GetUserNameExW)* findGetUserNameEx()
 {
     // The module stays loaded for good.
-    const HMODULE module = isWindowsVersionAtLeast(5, 0) ? LoadLibraryA("secur32.dll") : nullptr;
+    const HMODULE module = isWindowsVersionAtLeast(5, 0) ? loadSystemLibrary(L"secur32.dll").release() : nullptr;
     return findEntryPoint<decltype(GetUserNameExW)>(module, "GetUserNameExW");
 }
 

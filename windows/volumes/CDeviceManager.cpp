@@ -2,6 +2,7 @@
 
 #include "core/memory/CMemoryBlock.h"
 #include "windows/support/EntryPoint.h"
+#include "windows/support/SystemLibrary.h"
 #include "windows/volumes/CVolumeManager.h"
 
 #include <string>
@@ -39,8 +40,8 @@ bool DeviceFunctions::isComplete() const
 
 DeviceFunctions DeviceFunctions::ofSystem()
 {
-    const HMODULE setup = LoadLibraryA("setupapi.dll");
-    const HMODULE configuration = LoadLibraryA("cfgmgr32.dll");
+    const HMODULE setup = loadSystemLibrary(L"setupapi.dll").release();
+    const HMODULE configuration = loadSystemLibrary(L"cfgmgr32.dll").release();
     DeviceFunctions functions;
     bindEntryPoint(functions.getClassDevices, setup, "SetupDiGetClassDevsW");
     bindEntryPoint(functions.destroyDeviceSet, setup, "SetupDiDestroyDeviceInfoList");
