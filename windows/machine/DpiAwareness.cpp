@@ -4,48 +4,24 @@
 #include "windows/support/SystemLibrary.h"
 #include "windows/support/Win32Error.h"
 
-#include <optional>
-
 #include <shellscalingapi.h>
 
 namespace orlo::win32 {
-namespace {
 
-struct AwarenessAnswer {
-    PROCESS_DPI_AWARENESS awareness = PROCESS_DPI_UNAWARE;
-    HRESULT result = S_OK;
-    DWORD lastError = ERROR_SUCCESS;
-};
-
-/// Nothing before Windows 8.1.
-std::optional<AwarenessAnswer> askForAwareness()
+std::optional<DpiAnswer> askForDpiAwareness()
 {
     const ModuleHandle shcore = loadSystemLibrary(L"Shcore.dll");
     const auto getAwareness = findEntryPoint<decltype(GetProcessDpiAwareness)>(shcore.get(), "GetProcessDpiAwareness");
     if (!getAwareness)
         return std::nullopt;
 
-    AwarenessAnswer answer;
-    answer.result = getAwareness(nullptr, &answer.awareness);
-    answer.lastError = GetLastError();
-    return answer;
+    PROCESS_DPI_AWARENESS awareness = PROCESS_DPI_UNAWARE;
+    const HRESULT result = getAwareness(nullptr, &awareness);
+    return DpiAnswer{result, awareness, GetLastError()};
 }
 
-bool askWhetherAware()
+int getProcessDPIAwareness(const std::optional<DpiAnswer>& answer)
 {
-    if (const auto answer = askForAwareness(); answer && answer->result == S_OK)
-        return answer->awareness != PROCESS_DPI_UNAWARE;
-
-    const ModuleHandle user32 = loadSystemLibrary(L"User32.dll");
-    const auto isAware = findEntryPoint<decltype(IsProcessDPIAware)>(user32.get(), "IsProcessDPIAware");
-    return isAware && isAware() == TRUE;
-}
-
-} // namespace
-
-int getProcessDPIAwareness()
-{
-    const auto answer = askForAwareness();
     if (!answer)
         return PROCESS_SYSTEM_DPI_AWARE;
     if (answer->result == E_INVALIDARG)
@@ -53,9 +29,19 @@ int getProcessDPIAwareness()
     return answer->awareness;
 }
 
+bool isDpiAware(const std::optional<DpiAnswer>& answer)
+{
+    if (answer && answer->result == S_OK)
+        return answer->awareness != PROCESS_DPI_UNAWARE;
+
+    const ModuleHandle user32 = loadSystemLibrary(L"User32.dll");
+    const auto isAware = findEntryPoint<decltype(IsProcessDPIAware)>(user32.get(), "IsProcessDPIAware");
+    return isAware && isAware() == TRUE;
+}
+
 bool isProcessDPIAware()
 {
-    static const bool isAware = askWhetherAware();
+    static const bool isAware = isDpiAware(askForDpiAwareness());
     return isAware;
 }
 

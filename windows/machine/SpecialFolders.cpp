@@ -56,12 +56,12 @@ P<IURI> lastResort(const FolderLookups& lookups)
 
 } // namespace
 
-P<IURI> readExecutableURI()
+P<IURI> readExecutableURI(decltype(&GetModuleFileNameW) getFileName)
 {
     constexpr std::size_t kFirstSize = 1000;
     // The call does not say how much room it needs: it cuts the path off.
     for (std::wstring path(kFirstSize, L'\0');; path.resize(2 * path.size())) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), path.size());
+        const DWORD length = getFileName(nullptr, path.data(), path.size());
         if (length < path.size())
             return pathToURI(fromWideText({path.data(), length}));
     }

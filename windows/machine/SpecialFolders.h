@@ -3,11 +3,13 @@
 #include "windows/machine/FolderLookups.h"
 #include "windows/machine/UserFolderKind.h"
 
+#include <windows.h>
+
 // The well-known places of Windows and of the user. The URI of a folder ends in "/".
 namespace orlo::win32 {
 
 /// The program that this process runs, not the library.
-P<IURI> readExecutableURI();
+P<IURI> readExecutableURI(decltype(&GetModuleFileNameW) getFileName = GetModuleFileNameW);
 
 /// Throws as throwWin32Error does.
 P<IURI> getWindowsFolder();

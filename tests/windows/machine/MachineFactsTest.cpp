@@ -1,12 +1,16 @@
+#include "core/errors/CError.h"
 #include "core/object/Cast.h"
 #include "core/text/FormatText.h"
 #include "data/values/COSVersionInfo.h"
+#include "tests/support/Errors.h"
 #include "tests/support/Text.h"
 #include "windows/machine/DllVersion.h"
+#include "windows/machine/DpiAwareness.h"
 #include "windows/machine/Hardware.h"
 #include "windows/machine/Identity.h"
 #include "windows/support/EntryPoint.h"
 #include "windows/support/Handles.h"
+#include "windows/support/Win32Error.h"
 #include "windows/system/IWin32System.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +146,23 @@ TEST(MachineFacts, KnowsTheDpiAwarenessOfTheProcess)
 {
     EXPECT_EQ(system().getProcessDPIAwareness(), GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()));
     EXPECT_EQ(system().isProcessDPIAware(), IsProcessDPIAware() != FALSE);
+}
+
+TEST(MachineFacts, FallsBackWhenWindowsDoesNotTellTheDpiAwareness)
+{
+    EXPECT_EQ(getProcessDPIAwareness(std::nullopt), 1);
+    EXPECT_EQ(getProcessDPIAwareness(DpiAnswer{S_OK, 2}), 2);
+    EXPECT_EQ(getProcessDPIAwareness(DpiAnswer{E_ACCESSDENIED}), 0);
+    EXPECT_EQ(descriptionOf<CError>([] {
+                  getProcessDPIAwareness(DpiAnswer{E_INVALIDARG, 0, ERROR_INVALID_HANDLE});
+              }),
+              systemErrorText(ERROR_INVALID_HANDLE));
+
+    const bool isAware = IsProcessDPIAware();
+    const int contrary = isAware ? 0 : 2;
+    EXPECT_EQ(isDpiAware(DpiAnswer{S_OK, contrary}), !isAware);
+    EXPECT_EQ(isDpiAware(DpiAnswer{E_ACCESSDENIED, contrary}), isAware);
+    EXPECT_EQ(isDpiAware(std::nullopt), isAware);
 }
 
 } // namespace

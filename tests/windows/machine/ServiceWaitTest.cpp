@@ -113,6 +113,21 @@ TEST(ServiceWait, StopsActiveDependentsFirstAndInOrder)
     EXPECT_EQ(manager.openHandles, 0);
 }
 
+TEST(ServiceWait, GivesUpAtADependentThatCannotBeQueried)
+{
+    FakeServiceManager manager;
+    manager.services = {{L"A", {SERVICE_RUNNING, 0, 0, {L"B", L"C"}}},
+                        {L"B", {SERVICE_RUNNING, kForever, 100}},
+                        {L"C", {SERVICE_RUNNING}}};
+    manager.failing = "QueryServiceStatusEx";
+    manager.failFrom = 100;
+    EXPECT_FALSE(serviceA()->Stop());
+    EXPECT_EQ(manager.lastTrace, L"CService::Stop (A) -> can not stop (1051)\n");
+    EXPECT_EQ(manager.controls, L"stop B, ");
+    EXPECT_EQ(manager.elapsed, 100u);
+    EXPECT_EQ(manager.openHandles, 0);
+}
+
 TEST(ServiceWait, GivesAllDependentsThirtySecondsWhateverTheyHint)
 {
     FakeServiceManager manager;

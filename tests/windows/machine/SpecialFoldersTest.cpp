@@ -8,6 +8,7 @@
 #include "windows/system/IWin32System.h"
 
 #include <map>
+#include <string>
 
 #include <shlobj.h>
 
@@ -72,6 +73,18 @@ TEST_F(SpecialFolders, NeitherAPlainFolderNorAMissingOneIsTheRecycleBin)
     const IWin32System& system = *castOrThrow<IWin32System>(getSystem());
     EXPECT_FALSE(system.isRecycleBin(*system.getWindowsFolder()));
     EXPECT_FALSE(system.isRecycleBin(*pathToURI(L"C:\\no\\such\\folder\\")));
+}
+
+const std::wstring kLongName = std::wstring(2'500, L'n') + L".exe";
+
+DWORD WINAPI getLongFileName(HMODULE, wchar_t* buffer, DWORD size)
+{
+    return (L"C:\\" + kLongName).copy(buffer, size);
+}
+
+TEST(ExecutableURI, HoldsAPathOfAnyLength)
+{
+    EXPECT_EQ(readExecutableURI(getLongFileName)->getFileName(), kLongName.c_str());
 }
 
 /// A system whose shell knows at most the documents folder.
