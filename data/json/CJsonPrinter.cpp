@@ -40,7 +40,9 @@ private:
     template <class... Kinds>
     bool tryKinds(const IVariant& value)
     {
-        return (writeIfPresent(cast<Kinds>(&value)) || ...);
+        // A cast that fails is slow. Only a variant of a foreign class has to be put through them all.
+        return ((typeid(value) == typeid(Kinds) && writeIfPresent(cast<Kinds>(&value))) || ...)
+            || (writeIfPresent(cast<Kinds>(&value)) || ...);
     }
 
     bool writeIfPresent(const auto* value)
@@ -59,12 +61,12 @@ private:
     void write(const CVariantMap& map)
     {
         open('{');
-        map.forEach([this, isFirst = true](const String& key, const IVariant& value) mutable {
+        for (bool isFirst = true; const auto& [key, value] : map.getEntries()) {
             beginItem(std::exchange(isFirst, false));
             writeString(key);
             m_text += m_isPretty ? ": " : ":";
-            writeItem(value);
-        });
+            writeItem(*value);
+        }
         close('}');
     }
 
@@ -78,7 +80,7 @@ private:
         close(']');
     }
 
-    void write(const CVariantString& text) { writeString(text.getValue()); }
+    void write(const CVariantString& text) { writeString(toUTF8Bytes(text.getValue())); }
     void write(const CVariantInt32& number) { writeNumber(number.getValue()); }
     void write(const CVariantInt64& number) { writeNumber(number.getValue()); }
     void write(const CVariantUInt64& number) { writeNumber(number.getValue()); }
@@ -100,10 +102,10 @@ private:
         m_text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, format...).ptr);
     }
 
-    void writeString(const String& text)
+    void writeString(std::string_view utf8)
     {
         m_text += '"';
-        for (const char byte : toUTF8Bytes(text)) {
+        for (const char byte : utf8) {
             if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ')
                 writeEscape(byte);
             else

@@ -5,6 +5,7 @@
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/object/Cast.h"
 #include "core/text/StringConversions.h"
+#include "core/text/UTF8Bytes.h"
 #include "data/json/CJsonParser.h"
 #include "data/json/CJsonPrinter.h"
 #include "data/stores/StoreSupport.h"
@@ -65,17 +66,18 @@ void assignMember(const String& name, const IVariant* value, IValueStore& target
 
 void assignMembers(const CVariantMap& map, IValueStore& target)
 {
-    map.forEach([&](const String& name, const IVariant& value) { assignMember(name, &value, target); });
+    for (const auto& [name, value] : map.getEntries())
+        assignMember(fromUTF8Bytes(name), value.get(), target);
 }
 
 template <class Filter>
 P<IConstEnum> namesOf(const CVariantMap& map, Filter accept)
 {
     std::vector<String> names;
-    map.forEach([&](const String& name, const IVariant& value) {
-        if (accept(value))
-            names.push_back(name);
-    });
+    for (const auto& [name, value] : map.getEntries()) {
+        if (accept(*value))
+            names.push_back(fromUTF8Bytes(name));
+    }
     return enumerateNames(names);
 }
 

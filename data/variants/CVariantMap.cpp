@@ -23,8 +23,8 @@ CVariantMap::CVariantMap(const CVariantMap& other)
     : CObject()
     , m_entries(other.m_entries)
 {
-    for (auto& [keyBytes, entry] : m_entries)
-        entry.value = entry.value->clone();
+    for (auto& [key, value] : m_entries)
+        value = value->clone();
 }
 
 void CVariantMap::set(const String& key, P<IVariant> value)
@@ -32,13 +32,13 @@ void CVariantMap::set(const String& key, P<IVariant> value)
     if (!value)
         throw CInvalidArgError("value", "CVariantMap::set", this);
     // The hint spares the search when keys arrive in order, as they do from a file of our own.
-    m_entries.try_emplace(m_entries.end(), toUTF8Bytes(key), key)->second.value = std::move(value);
+    m_entries.insert_or_assign(m_entries.end(), toUTF8Bytes(key), std::move(value));
 }
 
 P<IVariant> CVariantMap::get(const String& key) const
 {
     const auto entry = m_entries.find(toUTF8Bytes(key));
-    return entry != m_entries.end() ? entry->second.value : nullptr;
+    return entry != m_entries.end() ? entry->second : nullptr;
 }
 
 bool CVariantMap::has(const String& key) const
@@ -54,7 +54,8 @@ void CVariantMap::remove(const String& key)
 P<IArray> CVariantMap::getKeys() const
 {
     P<IArray> keys = createArray();
-    forEach([&](const String& key, const IVariant&) { keys->add(key.get()); });
+    for (const auto& [key, value] : m_entries)
+        keys->add(fromUTF8Bytes(key).get());
     return keys;
 }
 
@@ -107,8 +108,8 @@ void CVariantMap::setString(const String& key, const String& value)
 String CVariantMap::toString(OfValue) const
 {
     std::string text;
-    for (const auto& [keyBytes, entry] : m_entries)
-        text += "Key: " + keyBytes + "\nValue: " + toUTF8Bytes(entry.value->toString()) + "\n";
+    for (const auto& [key, value] : m_entries)
+        text += "Key: " + key + "\nValue: " + toUTF8Bytes(value->toString()) + "\n";
     return fromUTF8Bytes(text);
 }
 

@@ -13,6 +13,9 @@ namespace orlo {
 /// Variants under keys, which are case-sensitive and kept in the order of their code points.
 class CVariantMap final : public CObject, public virtual IVariant {
 public:
+    /// Filed by the key's UTF-8 bytes, which sort as its code points do and compare without being decoded.
+    using Entries = std::map<std::string, P<IVariant>>;
+
     CVariantMap() = default;
     /// A deep copy.
     CVariantMap(const CVariantMap& other);
@@ -28,12 +31,7 @@ public:
     /// A new array of the keys, each an `IString`.
     P<IArray> getKeys() const;
 
-    /// Calls `visit(key, value)` for each entry, during which the map must not change.
-    void forEach(auto visit) const
-    {
-        for (const auto& [keyBytes, entry] : m_entries)
-            visit(entry.key, *entry.value);
-    }
+    const Entries& getEntries() const { return m_entries; }
 
     /// These give the default unless the key holds a variant of exactly their kind.
     bool getBool(const String& key, bool defaultValue) const;
@@ -52,18 +50,7 @@ public:
     P<IVariant> clone() const override;
 
 private:
-    struct Entry {
-        explicit Entry(const String& entryKey)
-            : key(entryKey)
-        {
-        }
-
-        String key;
-        P<IVariant> value;
-    };
-
-    /// Filed by the key's UTF-8 bytes, which sort as its code points do and compare without being decoded.
-    std::map<std::string, Entry> m_entries;
+    Entries m_entries;
 };
 
 } // namespace orlo
