@@ -1,0 +1,128 @@
+#include "benchmarks/Case.h"
+#include "benchmarks/Inputs.h"
+#include "benchmarks/peers/Peers.h"
+#include "core/memory/CMemoryBlock.h"
+#include "core/text/StringConversions.h"
+#include "data/json/CJsonParser.h"
+#include "data/json/CJsonPrinter.h"
+#include "data/streams/CMemoryIOStream.h"
+#include "data/text/CTextFileReader.h"
+#include "data/uri/CURI.h"
+#include "lumo2_plugins/audio/CSampleRateConverter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace benchmarks {
+namespace {
+
+using namespace orlo;
+using benchmark::DoNotOptimize;
+
+/// Its beginning is common in the prose, and its whole is absent.
+constexpr char kAbsentNeedle[] = "needle in a haystack";
+
+String fromUTF8(const std::string& bytes)
+{
+    return String::fromUTF8(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Work convert(const std::vector<std::int16_t>& samples, int targetRate)
+{
+    using namespace lumo2::samplerateconverter;
+    constexpr int kWidth = sizeof(std::int16_t);
+    const auto converter =
+        newObject<CSampleRateConverter>(kCDRate, kStereo, kWidth, targetRate, kStereo, kWidth, nullptr, false);
+    return [=] {
+        DoNotOptimize(converter->process(samples.data(), static_cast<int>(samples.size()) * kWidth, kAnyAcmod));
+    };
+}
+
+Work parseJson(const std::string& bytes)
+{
+    return [text = fromUTF8(bytes)] { DoNotOptimize(newObject<CJsonParser>()->parse(text)); };
+}
+
+Work printJson(const std::string& bytes)
+{
+    return [tree = newObject<CJsonParser>()->parse(fromUTF8(bytes))] {
+        DoNotOptimize(newObject<CJsonPrinter>(JsonLayout::compact)->printValue(tree.get()));
+    };
+}
+
+Work toUTF16(const std::string& bytes)
+{
+    return [text = fromUTF8(bytes)] { DoNotOptimize(toWCharString(text)); };
+}
+
+Work find(const std::string& bytes)
+{
+    return [text = toWCharString(fromUTF8(bytes))] { DoNotOptimize(text->find(kAbsentNeedle)); };
+}
+
+Work findLast(const std::string& bytes)
+{
+    return [text = fromUTF8(bytes)] { DoNotOptimize(text->findLast(kAbsentNeedle)); };
+}
+
+Work replaceAll(const std::string& bytes)
+{
+    return [text = fromUTF8(bytes)] { DoNotOptimize(text.replaceAll("needle", "laser")); };
+}
+
+Work escapeURI(const std::string& bytes)
+{
+    return [text = fromUTF8(bytes)] { DoNotOptimize(CURI::escape(text, CURI::kPathCharacters)); };
+}
+
+Work parseURI(const std::string& bytes)
+{
+    const String path = fromUTF8(bytes).replaceAll("\n", "/./skipped/../");
+    const String escaped = CURI::escapeNonASCII(CURI::escape(path, CURI::kPathCharacters));
+    return [text = "file:///" + escaped] { DoNotOptimize(newObject<CURI>(text)); };
+}
+
+Work readLines(const std::string& bytes)
+{
+    return [block = newObject<CMemoryBlock>(static_cast<int>(bytes.size()), bytes.data())] {
+        const auto reader = newObject<CTextFileReader>(newObject<CMemoryIOStream>(block), DefaultEncoding::utf8);
+        while (reader->hasMoreLines())
+            DoNotOptimize(reader->readLine());
+    };
+}
+
+} // namespace
+
+std::vector<Case> comparisons()
+{
+    const std::vector<std::int16_t> noise = makeNoise();
+    const std::string settings = makeSettings(kMegabyte);
+    const std::string prose = makeProse(kMegabyte);
+    const auto conversion = [&](int rate) {
+        return Case{"convert-" + std::to_string(rate), convert(noise, rate), peers::convert(noise, rate)};
+    };
+    return {
+        conversion(48'000),
+        conversion(96'000),
+        conversion(22'050),
+        {"json-parse", parseJson(settings), peers::parseJson(settings)},
+        {"json-print", printJson(settings), peers::printJson(settings)},
+        {"utf8-to-utf16", toUTF16(prose), peers::toUTF16(prose)},
+        {"find", find(prose), peers::find(prose, kAbsentNeedle)},
+    };
+}
+
+std::vector<Case> growths()
+{
+    // Both sizes are too large for the nearer caches. With one inside them, the ratio would measure the cache.
+    const auto growth = [](const std::string& name, auto prepare, auto makeInput) {
+        return Case{name, prepare(makeInput(kMegabyte)), prepare(makeInput(10 * kMegabyte))};
+    };
+    return {
+        growth("json-parse", parseJson, makeSettings), growth("json-print", printJson, makeSettings),
+        growth("uri-escape", escapeURI, makeProse),    growth("uri-parse", parseURI, makeProse),
+        growth("replace-all", replaceAll, makeProse),  growth("find-last", findLast, makeProse),
+        growth("read-lines", readLines, makeProse),
+    };
+}
+
+} // namespace benchmarks

@@ -1,0 +1,25 @@
+#include "benchmarks/peers/Peers.h"
+
+#include <sstream>
+
+#include <Poco/JSON/Parser.h>
+#include <Poco/JSON/Stringifier.h>
+#include <benchmark/benchmark.h>
+
+namespace benchmarks::peers {
+
+Work parseJson(const std::string& text)
+{
+    return [=] { benchmark::DoNotOptimize(Poco::JSON::Parser().parse(text)); };
+}
+
+Work printJson(const std::string& text)
+{
+    return [tree = Poco::JSON::Parser().parse(text)] {
+        std::ostringstream out;
+        Poco::JSON::Stringifier::condense(tree, out);
+        benchmark::DoNotOptimize(std::move(out).str());
+    };
+}
+
+} // namespace benchmarks::peers
