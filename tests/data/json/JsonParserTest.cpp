@@ -72,6 +72,7 @@ TEST(JsonParser, RoundsOtherNumbersCorrectly)
         {"0.30000000000000004", 0.30000000000000004},
         {"9223372036854775808", 9223372036854775808.0},
         {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9e-324", 0x1p-1074},
         {"1e-99999999999999999999", 0.0},
     };
     for (const auto& [text, value] : cases)
@@ -86,6 +87,7 @@ TEST(JsonParser, ReportsFaultsOfTheGrammar)
         {R"(["\)", "unexspected end of stream"},
         {R"(["\u00)", "stream size to small for reading unicode char"},
         {R"(["\u004"])", "could not parse unicode escaped string"},
+        {R"(["\u004ı"])", "could not parse unicode escaped string"},
         {"[True]", "could not parse boolean value"},
         {"[1e309]", "number out of range"},
         {"[1e99999999999999999999]", "number out of range"},

@@ -1,5 +1,6 @@
 #include "data/json/CJsonParser.h"
 #include "data/json/CJsonPrinter.h"
+#include "data/variants/CVariantArray.h"
 #include "data/variants/ScalarVariants.h"
 #include "tests/support/Text.h"
 
@@ -9,6 +10,27 @@
 
 namespace orlo {
 namespace {
+
+/// A variant of no class that the printer knows, which may lend another in its place.
+class CForeignVariant final : public CObject, public virtual IVariant {
+public:
+    explicit CForeignVariant(P<IVariant> delegate = {})
+        : m_delegate(std::move(delegate))
+    {
+    }
+
+    bool getCastInfo(const std::type_info&, IBase*& delegate, const CastExtension*&) const override
+    {
+        delegate = m_delegate.get();
+        return true;
+    }
+
+    String toString(OfValue) const override { return "foreign"; }
+    P<IVariant> clone() const override { return newObject<CForeignVariant>(m_delegate); }
+
+private:
+    P<IVariant> m_delegate;
+};
 
 TEST(JsonPrinter, IndentsWithTabs)
 {
@@ -38,6 +60,17 @@ TEST(JsonPrinter, WritesEveryScalarAsValidJson)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(utf8(printer->printValue(value.get())), text);
     EXPECT_TRUE(printer->printValue(nullptr)->isNull());
+}
+
+TEST(JsonPrinter, FollowsDelegatesAndKeepsATreeWithAnUnknownClassValid)
+{
+    const auto array = newObject<CVariantArray>();
+    array->add(newObject<CForeignVariant>());
+    array->add(newObject<CForeignVariant>(newObject<CVariantBoolean>(true)));
+
+    const auto printer = newObject<CJsonPrinter>(JsonLayout::compact);
+    EXPECT_TRUE(printer->printValue(array->get(0).get())->isNull());
+    EXPECT_EQ(printer->printValue(array.get()), "[null,true]");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 namespace orlo {
 namespace {
 
+using namespace std::string_literals;
 using enum ValueStoreMode;
 using XmlStore = FileStoreTest<CXmlValueStore>;
 
@@ -62,11 +63,28 @@ TEST_F(XmlStore, ReadsTextsStrictly)
     bool found = false;
     EXPECT_EQ(store->getInt32("empty", 7, &found), 0);
     EXPECT_TRUE(found);
-    EXPECT_EQ(store->getDouble("missing", 1.5, &found), 1.5);
+    EXPECT_EQ(store->getDouble("missing", 1.0 / 3, &found), 1.0 / 3);
     EXPECT_FALSE(found);
     EXPECT_FALSE(store->getBool("upper", true));
     EXPECT_THROW(store->getInt64("bad", 0), CParseError);
     EXPECT_THROW(store->assignTo(*store), CMethodNotImplementedError);
+}
+
+TEST_F(XmlStore, RewritesAFileThatWasNotUTF8WithoutBreakingIt)
+{
+    for (const std::string& text : {"<r a='caf\xE9' b='1'/>"s, "<r a='caf&#233;'/>"s, kMark + "<r a='café\xF0'/>"}) {
+        openWith(text)->setInt32("c", 2);
+        EXPECT_EQ(open()->getString("a", null), L"café") << text;
+    }
+}
+
+TEST_F(XmlStore, DoesNotCutANameAtAZero)
+{
+    const P<IValueStore> store = openWith("<r a='1'><a/></r>");
+    const String name = String::fromLatin1("a\0b", 3);
+    store->deleteValue(name);
+    store->deleteKey(name);
+    EXPECT_TRUE(store->hasValue("a") && store->hasKey("a"));
 }
 
 TEST_F(XmlStore, RefusesWhatTheFileCouldNotGiveBack)
@@ -101,6 +119,16 @@ TEST_F(XmlStore, Nests512LevelsAndNoMore)
 
     EXPECT_THROW(openWith(nested(513)), CParseError);
     EXPECT_THROW(openWith(nested(100'000)), CParseError);
+}
+
+TEST_F(XmlStore, SeesTheDepthBehindEndTagsThatAreNone)
+{
+    for (const char* level : {"<k a='/></k>'>", "<k><!--></k>-->", "<k><![CDATA[></k>]]>", "<k>&#x</k>x;"}) {
+        std::string text;
+        for (int i = 0; i < 100'000; ++i)
+            text += level;
+        EXPECT_THROW(openWith(text), CParseError) << level;
+    }
 }
 
 TEST_F(XmlStore, RefusesToUseAKeyThatIsGone)

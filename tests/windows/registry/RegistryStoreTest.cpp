@@ -64,6 +64,7 @@ TEST_F(RegistryStore, ReadsOnlyValuesOfTheTypeAskedFor)
     key.set(L"a", L"seven", REG_DWORD, "\7\0\0", 4);
     key.set(L"a", L"expand", REG_EXPAND_SZ, L"%A%", 8);
     key.setText(L"a", L"empty", L"");
+    key.set(L"a", L"unterminated", REG_SZ, L"ab\0", 4);
     const P<IValueStore> store = open("a", read);
 
     bool found = false;
@@ -71,6 +72,7 @@ TEST_F(RegistryStore, ReadsOnlyValuesOfTheTypeAskedFor)
     EXPECT_TRUE(found);
     EXPECT_EQ(store->getString("expand", "default", &found), "default");
     EXPECT_FALSE(found);
+    EXPECT_EQ(store->getString("unterminated", null), "ab");
     EXPECT_EQ(store->getInt32("empty", -1), -1);
     EXPECT_EQ(store->getInt64("seven", -1), -1);
     EXPECT_THROW(store->getInt32("expand", -1), CError);
