@@ -5,10 +5,12 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/io/IURI.h"
 #include "core/io/StreamCopy.h"
+#include "core/object/Cast.h"
 #include "data/filesystem/CFileSystemManager.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/ICopyProgressListener.h"
 #include "data/filesystem/IFileObjectCursor.h"
+#include "data/filesystem/IListingStatus.h"
 #include "data/filesystem/Messages.h"
 #include "data/streams/IStreamManager.h"
 
@@ -70,6 +72,12 @@ bool streamExists(const IURI& uri)
     } catch (const CFileNotFoundError&) {
         return false;
     }
+}
+
+bool hasFailed(const IFileObjectCursor& listing)
+{
+    const auto* status = cast<IListingStatus>(&listing);
+    return status && status->hasFailed();
 }
 
 /// False when the listener cancelled.
@@ -161,13 +169,15 @@ void CFileSystemManager::copyFolderTree(const IURI& source, const IURI& target, 
         fail(kMoveFolderFailed, source, target);
 
     const P<IFileObjectCursor> entry = createFolderCursor(source, null);
-    if (!entry)
+    if (!entry || hasFailed(*entry))
         fail(kMoveFolderFailed, source, target);
     createEmptyFolder(source, target, overwrite);
     while (entry->next()) {
         if (!copyEntry(*entry, target))
             fail(kMoveFolderFailed, source, target);
     }
+    if (hasFailed(*entry))
+        fail(kMoveFolderFailed, source, target);
 }
 
 void CFileSystemManager::createEmptyFolder(const IURI& source, const IURI& target, bool overwrite)

@@ -9,6 +9,7 @@
 #include "data/filesystem/IFileObjectCursor.h"
 #include "data/filesystem/IFileSystemVolume.h"
 #include "data/filesystem/IFileSystemVolumeListener.h"
+#include "data/filesystem/IListingStatus.h"
 #include "data/streams/CMemoryIOStream.h"
 #include "data/streams/IStreamManager.h"
 #include "data/uri/CURI.h"
@@ -26,7 +27,7 @@ P<IConstEnum> only(PC<IBase> item)
 
 } // namespace
 
-class CFakeFileSystem::CCursor final : public CObject, public virtual IFileObjectCursor {
+class CFakeFileSystem::CCursor final : public CObject, public virtual IFileObjectCursor, public virtual IListingStatus {
 public:
     CCursor(const CFakeFileSystem& owner, std::vector<String> paths)
         : m_owner(&owner)
@@ -35,6 +36,7 @@ public:
     }
 
     bool next() override { return ++m_steps <= m_paths.size(); }
+    bool hasFailed() const override { return isCutShort && m_steps > m_paths.size(); }
     P<IFileObjectCursor> createChildCursor() const override { return m_owner->createFolderCursor(*getURI(), null); }
     bool isFolder() const override { return path()->endsWith("/"); }
     bool isFile() const override { return !isFolder(); }
@@ -55,6 +57,8 @@ public:
     P<IURI> getURI() const override { return m_owner->uri(path()); }
     P<IURI> getIconURI(bool /*open*/) const override { return nullptr; }
     String getTypeDescription() const override { return null; }
+
+    bool isCutShort = false;
 
 private:
     const String& path() const { return m_paths.at(m_steps - 1); }
@@ -158,7 +162,10 @@ P<IFileObjectCursor> CFakeFileSystem::createFolderCursor(const IURI& folder, con
         if (path != "/" && uri(path)->getDirectory() == folder.getPath())
             children.push_back(path);
     }
-    return newObject<CCursor>(*this, children);
+    const bool isCutShort = folder.getPath() == unreadable;
+    const auto cursor = newObject<CCursor>(*this, isCutShort ? std::vector<String>() : children);
+    cursor->isCutShort = isCutShort;
+    return cursor;
 }
 
 P<IFileObjectCursor> CFakeFileSystem::createCursor(const IURI& /*uri*/) const

@@ -34,7 +34,7 @@ public:
     std::vector<IFileSystemVolumeListener*> listeners;
     mutable std::string lastRequest;                        ///< The name of the operation last called.
     std::string deletions;                                  ///< As "erased /a, recycled /b/, ".
-    String unreadable;                                      ///< The path of a file that cannot be opened.
+    String unreadable;                                      ///< The path of a file or folder that cannot be read.
     String name;                                            ///< Unless empty, what every file object calls itself.
     std::function<void(ICopyProgressListener*)> onCopyFile; ///< Without it the file system cannot copy.
 

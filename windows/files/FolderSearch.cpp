@@ -16,9 +16,12 @@ std::optional<FindData> findEntry(const std::wstring& path)
 }
 
 FolderSearch::FolderSearch(const std::wstring& folder, const std::wstring& pattern)
-    : m_search(FindFirstFileW((withSeparator(folder) + pattern).c_str(), &m_entry))
 {
-    if (isDotEntry())
+    const std::wstring wanted = withSeparator(folder) + pattern;
+    m_search.reset(FindFirstFileW(wanted.c_str(), &m_entry));
+    if (!m_search)
+        end(GetLastError());
+    else if (isDotEntry())
         advance();
 }
 
@@ -26,10 +29,16 @@ void FolderSearch::advance()
 {
     while (m_search) {
         if (!FindNextFileW(m_search.get(), &m_entry))
-            m_search.reset();
+            end(GetLastError());
         else if (!isDotEntry())
             return;
     }
+}
+
+void FolderSearch::end(DWORD reason)
+{
+    m_hasFailed = reason != ERROR_NO_MORE_FILES && reason != ERROR_FILE_NOT_FOUND;
+    m_search.reset();
 }
 
 bool FolderSearch::isDotEntry() const

@@ -32,13 +32,18 @@ public:
     bool hasEntry() const { return static_cast<bool>(m_search); }
     void advance();
 
+    /// Whether the search ended for another reason than that no entry was left.
+    bool hasFailed() const { return m_hasFailed; }
+
     const FindData& entry() const { return m_entry; }
 
 private:
     bool isDotEntry() const;
+    void end(DWORD reason);
 
     FindData m_entry{};
     FindHandle m_search;
+    bool m_hasFailed = false;
 };
 
 } // namespace orlo::win32

@@ -142,6 +142,16 @@ TEST_F(Transfer, KeepsAFolderWithAFileThatCannotBeCopied)
     EXPECT_EQ(b->contents(), "to/ to/first=1 to/sub/");
 }
 
+TEST_F(Transfer, KeepsAFolderWithASubFolderThatCannotBeListed)
+{
+    a->put("/from/sub/unseen", "1");
+    a->unreadable = "/from/sub/";
+
+    EXPECT_EQ(folderMoveError(*a->uri("/from/"), *b->uri("/to/"), false),
+              "Error moving folder 'a:/from/sub/' to 'b:/to/sub/'.");
+    EXPECT_EQ(a->deletions, "");
+}
+
 TEST_F(Transfer, RefusesAnEntryWhoseNameWouldLeaveTheTargetFolder)
 {
     a->put("/from/..\\outside", "1");

@@ -1,5 +1,7 @@
 #include "core/errors/CFileNotFoundError.h"
+#include "core/object/Cast.h"
 #include "data/filesystem/IFileObjectCursor.h"
+#include "data/filesystem/IListingStatus.h"
 #include "tests/support/windows/TempRegistryKey.h"
 #include "tests/windows/files/AwkwardNames.h"
 #include "tests/windows/files/LocalFileSystem.h"
@@ -120,6 +122,18 @@ TEST_F(FileObject, CursorListsWhatMatchesAndNoDotEntries)
     EXPECT_EQ(namesOf(files->createFolderCursor(*temp.uri(), "*.txt")), Names{"a.txt"});
     for (const P<IURI>& folder : {empty, temp.uri(L"missing/"), temp.uri(L"a.txt")})
         EXPECT_EQ(namesOf(files->createFolderCursor(*folder, null)), Names{});
+}
+
+TEST_F(FileObject, CursorTellsAFolderThatCannotBeReadFromAnEmptyOne)
+{
+    const auto hasFailed = [&](const P<IURI>& folder, const String& pattern) {
+        const P<IFileObjectCursor> cursor = files->createFolderCursor(*folder, pattern);
+        EXPECT_FALSE(cursor->next());
+        return castOrThrow<IListingStatus>(cursor)->hasFailed();
+    };
+    EXPECT_FALSE(hasFailed(temp.makeFolder(L"empty/"), null));
+    EXPECT_FALSE(hasFailed(temp.uri(), "*.none"));
+    EXPECT_TRUE(hasFailed(temp.uri(L"missing/"), null));
 }
 
 TEST_F(FileObject, CursorDescendsIntoFoldersOnlyAndStaysInsideOneGivenWithoutItsSlash)
