@@ -1,6 +1,8 @@
 #include "discaccess/DiscURIs.h"
 
 #include "data/uri/CURI.h"
+#include "data/uri/FileScheme.h"
+#include "data/uri/PathSegments.h"
 #include "discaccess/discs/IDisc.h"
 #include "windows/system/IPathes.h"
 
@@ -13,14 +15,14 @@ String pathOfURI(const IURI& uri)
     String path = uri.getPath().replaceAll(L"\\", L"/");
     if (path->endsWith(L"/"))
         path = path.substring(0, path->getLength() - 1);
-    return uri.isScheme(kFileScheme) && path->startsWithAt(L"/") ? path.substring(1) : path;
+    return isFileURI(uri) ? withoutLeadingSlash(path) : path;
 }
 
 String discRelativePath(const IDisc& disc, const IURI& uri)
 {
     const String path = pathOfURI(uri);
     const P<IURI> root = disc.getRootURI();
-    if (!root->isScheme(kFileScheme))
+    if (!isFileURI(*root))
         return path;
     return path.substring(std::min(pathOfURI(*root)->getLength(), path->getLength()));
 }

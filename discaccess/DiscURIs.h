@@ -6,7 +6,6 @@ namespace zorvpp {
 
 class IDisc;
 
-inline constexpr wchar_t kFileScheme[] = L"file";
 /// The fragment of such a URI names the image, and its path an entry in it.
 inline constexpr wchar_t kDiscImageScheme[] = L"zorvppdiscimage";
 inline constexpr wchar_t kVirtualDiscScheme[] = L"zorvppvirtualdisc";

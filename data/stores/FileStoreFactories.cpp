@@ -3,6 +3,7 @@
 #include "core/io/IURI.h"
 #include "data/stores/CJsonValueStore.h"
 #include "data/stores/CXmlValueStore.h"
+#include "data/uri/FileScheme.h"
 
 namespace orlo {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 template <class Store>
 P<IValueStore> openIfFileEndsIn(const String& extension, const IURI& uri, ValueStoreMode mode)
 {
-    if (!uri.isScheme("file") || !uri.isExtension(extension))
+    if (!isFileURI(uri) || !uri.isExtension(extension))
         return {};
     return newObject<Store>(uri, mode);
 }

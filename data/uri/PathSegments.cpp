@@ -4,6 +4,11 @@
 
 namespace orlo {
 
+String withoutLeadingSlash(const String& path)
+{
+    return path->startsWithAt(L"/") ? path.substring(1) : path;
+}
+
 PathSegments splitSegments(const String& path)
 {
     PathSegments segments;
@@ -29,7 +34,7 @@ String joinSegments(const PathSegments& segments)
 
 PathSegments innerSegments(const String& path)
 {
-    PathSegments segments = splitSegments(path->startsWithAt("/") ? path.substring(1) : path);
+    PathSegments segments = splitSegments(withoutLeadingSlash(path));
     if (segments.back()->isEmpty())
         segments.pop_back();
     return segments;

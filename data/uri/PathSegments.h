@@ -9,6 +9,9 @@ namespace orlo {
 /// The runs of a path between its slashes. A slash at either end of the path has an empty segment beside it.
 using PathSegments = std::vector<String>;
 
+/// Removes one slash at most.
+String withoutLeadingSlash(const String& path);
+
 PathSegments splitSegments(const String& path);
 String joinSegments(const PathSegments& segments);
 

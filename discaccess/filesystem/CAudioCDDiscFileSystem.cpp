@@ -1,6 +1,7 @@
 #include "discaccess/filesystem/CAudioCDDiscFileSystem.h"
 
 #include "core/platform/Paths.h"
+#include "data/uri/FileScheme.h"
 #include "discaccess/DiscURIs.h"
 #include "discaccess/filesystem/objects/CAudioCDDiscTrackFileObjectCursor.h"
 #include "discaccess/filesystem/objects/CDiscFileObject.h"
@@ -17,7 +18,7 @@ P<orlo::IFileObjectCursor> CAudioCDDiscFileSystem::createCursor(const IURI& uri)
 P<orlo::IFileObject> CAudioCDDiscFileSystem::getFileObject(const IURI& uri) const
 {
     const bool isInImage = uri.isScheme(kDiscImageScheme);
-    if (isInImage ? uri.isRootPath() : uri.isScheme(kFileScheme) && hasPathOfRoot(uri))
+    if (isInImage ? uri.isRootPath() : isFileURI(uri) && hasPathOfRoot(uri))
         return newObject<CDiscFileObject>(disc());
     if (isInImage)
         return newObject<CAudioCDDiscTrackFileObjectCursor>(*disc(), uri);

@@ -1,6 +1,7 @@
 #include "discaccess/filesystem/CDataDiscFileSystem.h"
 
 #include "core/text/CStringTokenizerEnum.h"
+#include "data/uri/PathSegments.h"
 #include "discaccess/DiscURIs.h"
 #include "discaccess/filesystem/objects/CDataDiscFileObjectCursor.h"
 #include "discaccess/filesystem/objects/CDiscFileObject.h"
@@ -53,8 +54,7 @@ CDataDiscFileSystem::Search CDataDiscFileSystem::findCursor(const String& path, 
 
 String CDataDiscFileSystem::pathFromRoot(const IURI& uri) const
 {
-    const String path = discRelativePath(*disc(), uri);
-    return path->startsWithAt(L"/") ? path.substring(1) : path;
+    return withoutLeadingSlash(discRelativePath(*disc(), uri));
 }
 
 } // namespace zorvpp

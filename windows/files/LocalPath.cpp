@@ -18,11 +18,6 @@ std::wstring_view trimSeparators(std::wstring_view path)
 
 } // namespace
 
-bool isFileURI(const IURI& uri)
-{
-    return uri.isScheme(kFileScheme);
-}
-
 bool isDiskURI(const IURI& uri)
 {
     return !uri.hasScheme() || isFileURI(uri);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/uri/FileScheme.h"
 #include "windows/support/WideText.h"
 #include "windows/system/WindowsPath.h"
 
@@ -7,17 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace orlo {
-class IURI;
-}
-
 // Windows paths as the file operations work on them.
 namespace orlo::win32 {
 
-inline constexpr wchar_t kFileScheme[] = L"file";
 inline constexpr wchar_t kSeparators[] = L"\\/";
-
-bool isFileURI(const IURI& uri);
 
 /// Whether the URI stands for a Windows path: its scheme is "file", or it has none.
 bool isDiskURI(const IURI& uri);

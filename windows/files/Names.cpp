@@ -2,6 +2,7 @@
 
 #include "core/text/FormatText.h"
 #include "data/uri/CURI.h"
+#include "data/uri/PathSegments.h"
 #include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/WideText.h"
@@ -31,11 +32,6 @@ String replaceRejected(const String& text, std::wstring_view rejected, const Str
 bool canBeBase(const IURI& uri)
 {
     return uri.isFolderPath() && !uri.isRelative();
-}
-
-String withoutLeadingSlash(const String& path)
-{
-    return path->startsWithAt(L"/") ? path.substring(1) : path;
 }
 
 /// Whether a relative URI names something outside the folder that it is resolved against.

@@ -3,6 +3,7 @@
 #include "core/platform/Paths.h"
 #include "core/text/NumberText.h"
 #include "data/uri/CURI.h"
+#include "data/uri/PathSegments.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/WideText.h"
 
@@ -19,11 +20,6 @@ enum class IconVariant { small, large };
 String windowsPath(const String& uriPath, const String& host)
 {
     return uriToPath(*newObject<CURI>(kFileScheme, uriPath, host), false);
-}
-
-String withoutLeadingSlash(const String& path)
-{
-    return path->startsWithAt(L"/") ? path.substring(1) : path;
 }
 
 template <class Handle>

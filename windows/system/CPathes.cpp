@@ -3,6 +3,7 @@
 #include "core/errors/CError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "data/uri/CURI.h"
+#include "data/uri/FileScheme.h"
 #include "windows/support/Handles.h"
 #include "windows/support/WideText.h"
 #include "windows/system/WindowsPath.h"
@@ -14,7 +15,6 @@
 namespace orlo::win32 {
 namespace {
 
-constexpr wchar_t kFileScheme[] = L"file";
 constexpr std::wstring_view kForbiddenInNames = LR"("*/:<>?\|)";
 
 std::wstring toPlainPath(const IURI& uri)
@@ -39,7 +39,7 @@ P<IURI> toNetworkURI(std::wstring_view hostAndPath)
 
 String CPathes::uriToPath(const IURI& uri, bool textForOtherSchemes) const
 {
-    if (uri.hasScheme() && !uri.isScheme(kFileScheme))
+    if (uri.hasScheme() && !isFileURI(uri))
         return textForOtherSchemes ? uri.toString() : String();
 
     std::wstring path = toPlainPath(uri);

@@ -1,6 +1,7 @@
 #include "discaccess/filesystem/objects/CDataDiscFileObject.h"
 
 #include "data/uri/CURI.h"
+#include "data/uri/FileScheme.h"
 #include "discaccess/DiscURIs.h"
 #include "discaccess/filesystem/objects/CUnknownURIScheme.h"
 #include "windows/icons/IIconFactory.h"
@@ -16,7 +17,7 @@ P<IURI> readURI(ZORV_HANDLE cursor, const IURI& root)
         return nullptr;
     if (root.isScheme(kDiscImageScheme))
         return makeDiscImageURI(root.getScheme(), path, root.getFragment());
-    if (root.isScheme(kFileScheme) || root.isScheme(kVirtualDiscScheme))
+    if (isFileURI(root) || root.isScheme(kVirtualDiscScheme))
         return resolvePath(root, path);
     throw CUnknownURIScheme(root);
 }
