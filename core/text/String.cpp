@@ -120,7 +120,8 @@ String String::wideFromUTF16(const unsigned char* bytes, int byteLength)
 
 String String::wideFromUTF8(const char* bytes, int byteLength)
 {
-    return wideUpToZero(fromUTF8(bytes, byteLength));
+    const String wide = toWCharString(make<CUTF8String>(bytes, byteLength, -1, BufferMode::borrow));
+    return wide->find(U'\0') == StringPos::npos ? wide : wideUpToZero(wide);
 }
 
 P<IString> String::copyOf(const char* text)
