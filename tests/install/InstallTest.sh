@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the README's host from the installed folder alone, and reads a track with the installed plug-in.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+
+folder=$(mktemp -d "$build/install test.XXXXXX")
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+quietly cmake --install "$build/win32" --prefix "$folder"
+
+[[ -z $(i686-w64-mingw32-nm bin/*.dll 2>/dev/null | grep -v -e '^$' -e ':$') ]] || fail "a library has its symbols"
+
+# shellcheck disable=SC2016
+{
+    sed -n '/^```cpp$/,/^```$/{/^```/!p}' "$root/README.md"
+    cat "$root/tests/install/HostOfReadme.inc"
+} >host.cpp
+read -ra libraries < <(grep -oE -- '-llumo2_common( -l\w+)+' "$root/README.md")
+i686-w64-mingw32-g++-posix -std=c++20 -Iinclude host.cpp -Llib "${libraries[@]}" -o bin/host.exe
+
+# One second of audio, which at 48,000 Hz is short by no more than the filter's 16 frames.
+head -c $((75 * 2352)) /dev/zero >disc.bin
+printf 'FILE "disc.bin" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n' >disc.cue
+cp "$build/win32/bin/zorv2.dll" bin
+bytes=$(ZORV_DRIVES='D:*cue=disc.cue' "$root/scripts/wine" bin/host.exe)
+((bytes <= 48000 * 4 && bytes >= (48000 - 16) * 4)) || fail "the track has $bytes bytes"
