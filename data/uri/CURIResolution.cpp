@@ -45,12 +45,16 @@ void CURI::relativize(const IURI& base)
     path.insert(path.end(), ownRest, own.end());
     if (isFolderPath())
         path.emplace_back();
+    // What follows a doubled slash would read as a path from the root.
+    if (path.size() > 1 && path.front()->isEmpty())
+        path.insert(path.begin(), ".");
 
     m_scheme = null;
     m_isRelative = true;
     m_isHierarchical = true;
     parseAuthority(null);
     setRawPath(joinSegments(path));
+    normalizePath(m_path.decoded);
     updateSchemeSpecificPart();
 }
 

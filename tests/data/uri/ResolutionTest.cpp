@@ -88,6 +88,7 @@ TEST(Resolution, RelativizesAgainstABaseWhoseSegmentsAreAllFolders)
         {"web://h/a/x/y", "web://h/a/b", "../x/y"},
         {"web://h/a/x/", "web://h/a/b/c/", "../../x/"},
         {"web://h/a/", "web://h/a/b/", "../"},
+        {"web://h/a//x", "web://h/a/", ".//x"},
         {"web://h/a/x", "web://h/b/", "web://h/a/x"},
         {"web://h/a/x", "web://h/A/", "web://h/a/x"},
         {"web://h/a/x", "WEB://h/a/", "web://h/a/x"},
@@ -107,6 +108,7 @@ TEST(Resolution, MovesAURIFromOneFolderToAnother)
         {"web://h/a/x/y%20.txt", "web://k/z/x/y%20.txt"},
         {"web://h/a/x:y/", "web://k/z/x:y/"},
         {"web://h/a/", "web://k/z/"},
+        {"web://h/a//x", "web://k/z//x"},
     };
     for (const auto& [text, expected] : cases) {
         CURI uri(text);

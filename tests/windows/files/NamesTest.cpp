@@ -38,6 +38,7 @@ TEST(Names, RebasesOnlyWhatLiesUnderTheOldBase)
         {"web://h/a/b%3Ac/50%25?q", "web://h/a/", "file:///C:/z/", "file:///C:/z/b_3Ac/50_"},
         {"file:///C:/a/50%25", "file:///C:/a/", "file:///D:/", "file:///D:/50%25"},
         {"web://h/a/x#old", "web://h/a/", "wpd://k/z/#device", "wpd://k/z/x#device"},
+        {"web://h/a//x", "web://h/a/", "file:///C:/z/", "file:///C:/z/x"},
         {"", "web://h/a/", "web://k/z/", "null"},
         {"web://h/a/x", "web://h/a", "web://k/z/", "null"},
         {"web://h/a/x", "web://h/a/", "z/", "null"},
