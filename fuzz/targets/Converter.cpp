@@ -1,4 +1,4 @@
-// Any format is converted or refused, and how the input is cut into blocks changes no sample.
+// Any format is converted or refused, how the input is cut into blocks changes no sample, and the output keeps time.
 
 #include "core/errors/CError.h"
 #include "fuzz/Fuzz.h"
@@ -13,25 +13,33 @@ namespace {
 using namespace lumo2::samplerateconverter;
 using lumo2::audio::PcmFormat;
 
+struct Conversion {
+    PcmFormat from;
+    PcmFormat to;
+    int acmod;
+};
+
 PcmFormat consumeFormat(FuzzedDataProvider& input)
 {
     // The odd offset reaches every kind of ratio, and the rates just out of range.
     const int rate = input.PickValueInArray({1'000, 8'000, 22'050, 44'100, 48'000, 192'000, 768'000});
-    return {rate + input.ConsumeIntegralInRange(-3, 3), input.ConsumeIntegralInRange(-1, 7),
+    return {rate + input.ConsumeIntegralInRange(-3, 3), input.ConsumeIntegralInRange(-1, 9),
             input.ConsumeIntegralInRange(-1, 5)};
 }
 
 /// Nothing when the formats are refused.
-std::optional<std::string> convert(const PcmFormat& from, const PcmFormat& to, int acmod, std::string_view bytes,
-                                   std::size_t blockSize)
+std::optional<std::string> convert(const Conversion& conversion, std::string_view bytes, std::size_t blockSize)
 {
+    const auto& [from, to, acmod] = conversion;
     try {
         const auto converter =
             newObject<CSampleRateConverter>(from.sampleRate, from.channels, from.bytesPerSample, to.sampleRate,
                                             to.channels, to.bytesPerSample, nullptr, false);
         std::string output;
         for (std::size_t done = 0; done < bytes.size(); done += blockSize) {
-            const std::string block(bytes.substr(done, blockSize));
+            // A block of its own, so that reading beyond it is noticed.
+            const std::string_view part = bytes.substr(done, blockSize);
+            const std::vector<char> block(part.begin(), part.end());
             const auto chunk = converter->process(block.data(), static_cast<int>(block.size()), acmod);
             const auto* samples = reinterpret_cast<const char*>(chunk->getData());
             output.append(samples, samples + chunk->getSize());
@@ -42,18 +50,38 @@ std::optional<std::string> convert(const PcmFormat& from, const PcmFormat& to, i
     }
 }
 
+double secondsOf(const std::string& bytes, const PcmFormat& format)
+{
+    return static_cast<double>(std::ssize(bytes) / format.getBytesPerFrame()) / format.sampleRate;
+}
+
+void checkDuration(const Conversion& conversion, const std::string& input, const std::string& output)
+{
+    constexpr double kFilterLength = 16;
+    const double heldBack = secondsOf(input, conversion.from) - secondsOf(output, conversion.to);
+    require(heldBack >= 0);
+    require(heldBack <= kFilterLength / std::min(conversion.from.sampleRate, conversion.to.sampleRate));
+}
+
 } // namespace
 
 void fuzz(FuzzedDataProvider& input)
 {
-    const PcmFormat from = consumeFormat(input);
-    const PcmFormat to = consumeFormat(input);
-    const int acmod = input.ConsumeIntegralInRange(-1, 8);
-    const auto blockSize =
-        static_cast<std::size_t>(std::max(from.getBytesPerFrame(), 1) * input.ConsumeIntegralInRange(1, 64));
-    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    const Conversion conversion{consumeFormat(input), consumeFormat(input), input.ConsumeIntegralInRange(-1, 8)};
+    const int blockSize = std::max(conversion.from.getBytesPerFrame(), 1) * input.ConsumeIntegralInRange(1, 64);
 
-    require(convert(from, to, acmod, bytes, blockSize) == convert(from, to, acmod, bytes, bytes.size()));
+    // Repeated, so that a short input fills the filter too.
+    const int repeats = input.ConsumeIntegralInRange(1, 32);
+    const std::string period = input.ConsumeBytesAsString(256);
+    std::string bytes;
+    for (int i = 0; i < repeats; ++i)
+        bytes += period;
+
+    const std::optional<std::string> output = convert(conversion, bytes, bytes.size());
+    if (!output || bytes.empty())
+        return;
+    require(convert(conversion, bytes, static_cast<std::size_t>(blockSize)) == output);
+    checkDuration(conversion, bytes, *output);
 }
 
 } // namespace orlo

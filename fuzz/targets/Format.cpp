@@ -16,13 +16,14 @@ namespace {
 /// Widths from this many digits on are valid, but only take time and memory; those beyond an int are tested.
 constexpr int kTooManyDigits = 5;
 
-void push(CStringFormat& format, FuzzedDataProvider& values)
+void push(CStringFormat& format, const String& pattern, FuzzedDataProvider& values)
 {
-    const auto number = values.ConsumeIntegral<std::int16_t>();
+    const bool mayBeWidth = pattern->find('*') != StringPos::npos;
+    const auto number = mayBeWidth ? values.ConsumeIntegral<std::int16_t>() : values.ConsumeIntegral<std::int64_t>();
     const std::function<void()> pushes[] = {
         [&] { format.doInt(number, values.ConsumeBool()); },
         [&] { format.doDouble(std::bit_cast<double>(values.ConsumeIntegral<std::uint64_t>())); },
-        [&] { format.doChar(static_cast<std::uint16_t>(number)); },
+        [&] { format.doChar(static_cast<std::uint32_t>(mayBeWidth ? std::abs(number) : number)); },
         [&] { format.doString(String::fromUTF8(values.ConsumeRandomLengthString().c_str())); },
     };
     values.PickValueInArray(pushes)();
@@ -34,7 +35,7 @@ String formatWith(const String& pattern, const std::vector<std::uint8_t>& bytes)
     try {
         CStringFormat format(pattern);
         for (FuzzedDataProvider values(bytes.data(), bytes.size()); values.remaining_bytes() > 0;)
-            push(format, values);
+            push(format, pattern, values);
         return format.getResult();
     } catch (const CInvalidArgError&) {
     } catch (const CInvalidObjectStateError&) {

@@ -10,18 +10,43 @@
 #include "fuzz/Fuzz.h"
 #include "tests/support/MemoryFiles.h"
 
+#include <set>
+
 namespace orlo {
 namespace {
 
-/// The values of a store, and the names of its keys.
-String describe(const IValueStore& store)
+/// Appends the values and keys of a store, all the way down.
+void describe(IValueStore& store, std::vector<String>& lines)
 {
-    String text;
     for (const String& name : stringsOf(store.getValueNames()))
-        text += name + "=" + store.getString(name, "?") + "\n";
-    for (const String& name : stringsOf(store.getKeyNames()))
-        text += name + "/\n";
-    return text;
+        lines.insert(lines.end(), {name, store.getString(name, "?")});
+
+    // Keys of one name all open as the first, and visiting that for each of them would take exponential time.
+    std::set<String> seen;
+    for (const String& name : stringsOf(store.getKeyNames())) {
+        lines.push_back(name);
+        if (const P<IValueStore> key = store.openKey(name, ValueStoreMode::read); key && seen.insert(name).second)
+            describe(*key, lines);
+        lines.emplace_back("/");
+    }
+}
+
+std::vector<String> describe(IValueStore& store)
+{
+    std::vector<String> lines;
+    describe(store, lines);
+    return lines;
+}
+
+void readAsOtherTypes(const IValueStore& store, const String& name)
+{
+    store.loadBinary(name, nullptr);
+    try {
+        store.getDouble(name, 0);
+        store.getInt64(name, 0);
+        store.getInt32(name, 0);
+    } catch (const CParseError&) {
+    }
 }
 
 } // namespace
@@ -44,10 +69,11 @@ void fuzz(FuzzedDataProvider& input)
         return;
     }
 
-    const String before = describe(*store);
+    const std::vector<String> before = describe(*store);
     store->reload();
     require(store->getString(name, null) == value);
     require(describe(*store) == before);
+    readAsOtherTypes(*store, name);
 }
 
 } // namespace orlo
