@@ -1,8 +1,11 @@
 #include "standins/host/Console.h"
 
+#include "core/errors/CError.h"
 #include "core/text/FormatText.h"
 #include "core/text/StringConversions.h"
 #include "windows/support/WideText.h"
+
+#include <atomic>
 
 #include <windows.h>
 
@@ -11,6 +14,14 @@ namespace host {
 using namespace orlo;
 
 namespace {
+
+std::atomic<bool> isInterrupted = false;
+
+BOOL WINAPI noteInterrupt(DWORD /*event*/)
+{
+    isInterrupted = true;
+    return TRUE;
+}
 
 bool isTerminal(DWORD stream)
 {
@@ -40,6 +51,17 @@ void printResult(const String& line)
 void printMessage(const String& line)
 {
     write(STD_ERROR_HANDLE, line + "\n");
+}
+
+void deferInterrupts()
+{
+    SetConsoleCtrlHandler(noteInterrupt, TRUE);
+}
+
+void throwIfInterrupted()
+{
+    if (isInterrupted)
+        throw CError("interrupted");
 }
 
 ProgressLine::~ProgressLine()

@@ -10,6 +10,12 @@ void printResult(const orlo::String& line);
 /// The same to the standard error.
 void printMessage(const orlo::String& line);
 
+/// From now on Ctrl-C is only noted. Left to Wine, it would end the program with the status of success.
+void deferInterrupts();
+
+/// Throws CError once Ctrl-C has been pressed.
+void throwIfInterrupted();
+
 /// A line on the standard error that says how far the work is, and goes when this object does. It shows only on a
 /// terminal.
 class ProgressLine {

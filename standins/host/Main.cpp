@@ -50,6 +50,7 @@ void copyAudio(IAudioSource& source, WavFile& file)
     ProgressLine progress;
     try {
         for (;;) {
+            throwIfInterrupted();
             const P<lumo2::audio::IAudioChunk> chunk = source.getNextAudioChunk();
             progress.show(chunk->getTime(), source.getLength());
             file.append(chunk->getData(), chunk->getSize());
@@ -68,8 +69,9 @@ void saveTrack(IAudioSource& source, const Options& options)
     const lumo2::audio::PcmFormat format{source.getSampleRate(), source.getChannels(), source.getBytesPerSample()};
     WavFile file(options.outputPath, format);
     copyAudio(source, file);
-    source.close();
+    // While the track is open Windows lets no file take the place of its image.
     file.finish();
+    source.close();
     printResult(formatText("Wrote track %d (%.2f s, %d Hz, %d-bit, %d channel%s) to %s", options.track,
                            file.getSeconds(), format.sampleRate, format.bytesPerSample * CHAR_BIT, format.channels,
                            format.channels == 1 ? "" : "s", options.outputPath));
@@ -98,5 +100,6 @@ int run(std::span<wchar_t* const> arguments)
 
 int wmain(int count, wchar_t** arguments)
 {
+    host::deferInterrupts();
     return host::run({arguments + 1, arguments + count});
 }

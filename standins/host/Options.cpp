@@ -7,6 +7,7 @@
 #include "core/text/NumberText.h"
 
 #include <climits>
+#include <cmath>
 
 namespace host {
 
@@ -28,7 +29,7 @@ int parseCount(const String& text, int most = INT_MAX)
 double parseAmount(const String& text)
 {
     const double value = CDouble::parse(text);
-    if (value < 0)
+    if (value < 0 || std::isinf(value))
         throw CParseError();
     return value;
 }
@@ -82,8 +83,6 @@ Options parseOptions(std::span<wchar_t* const> arguments)
             throw CError(formatText("'%s' is no value for %s", value, name));
         }
     }
-    if (options.outputPath->isNull())
-        options.outputPath = formatText("Track%02d.wav", options.track);
     return options;
 }
 

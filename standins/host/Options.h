@@ -14,7 +14,7 @@ struct Options {
     lumo2::common::SourceOptions format;
     double seekSeconds = 0.0;
     orlo::String readSpeed = orlo::null;
-    orlo::String outputPath = orlo::null;
+    orlo::String outputPath = "track.wav";
     bool verbose = false;
 };
 

@@ -120,6 +120,8 @@ Medium loadMedium(std::wstring_view items)
         else
             throw Failure{Error::badDriveList, L"unknown item '" + std::wstring(item) + L"'"};
     }
+    if (!medium.image.empty() && medium.segments.empty() && medium.dataFolder.empty())
+        throw Failure{Error::badSheet, L"it has no audio track"};
     medium.type = type.value_or(medium.isBlank ? MediumType::cdR : MediumType::cdRom);
     return medium;
 }

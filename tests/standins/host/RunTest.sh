@@ -37,7 +37,7 @@ expect_failure() {
 
 # A track as it is on the disc, over an older file, with nothing but the result said.
 echo old >Track02.wav
-[[ $("$run" "$sheet" --track 2 2>&1) == 'Wrote track 2 (1.01 s, 44100 Hz, 16-bit, 2 channels) to Track02.wav' ]]
+[[ $("$run" "$sheet" --track 2 2>&1) == "Wrote track 2 (1.01 s, 44100 Hz, 16-bit, 2 channels) to $PWD/Track02.wav" ]]
 cmp -i 44:$((80 * 2352)) Track02.wav 'my dïsc/a.bin'
 
 # From a time on, with the log.
@@ -50,16 +50,40 @@ screen=$(RUN=$run SHEET=$sheet script -qec '"$RUN" "$SHEET" --rate 16000 --chann
 [[ $screen == *Reading:*Wrote* ]]
 [[ $(describe Track01.wav) == 'RIFF 17096 WAVEfmt  16 1 1 16000 16000 1 8 data 17059 17104' ]]
 
+# From a folder that Windows cannot name, reached through a link.
+mkdir 'my dïsc/what?'
+ln -s 'my dïsc/what?' link
+(cd link && "$run" "../${sheet#*/}" -o ../up.wav >/dev/null)
+[[ -f 'my dïsc/up.wav' ]]
+
+# Ctrl-C in the middle of a long track.
+truncate -s $((1500000 * 2352)) long.bin
+printf 'FILE long.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n' >long.cue
+"$run" long.cue --rate 1000 -o long.wav &>long.log &
+until compgen -G 'long.wav.*.tmp' >/dev/null; do
+    kill -0 $!
+    sleep 0.05
+done
+kill -INT $!
+if wait $!; then fail "an interrupted run claims success"; fi
+[[ $(<long.log) == 'error: interrupted' && ! -e long.wav ]]
+
 echo 'TRACK 01' >bad.cue
+printf 'FILE long.bin BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n' >data.cue
 expect_failure "unknown option '--fast'" --fast
 expect_failure "there is no file 'none.cue'" none.cue
 expect_failure 'Bad CUE sheet' bad.cue
+expect_failure 'no audio track' data.cue
 expect_failure "'100' is no value for --track" "$sheet" --track 100
 expect_failure "'24' is no value for --bits" "$sheet" --bits 24
 expect_failure 'No such audio track' "$sheet" --track 3
 expect_failure 'outside the track' "$sheet" --seek 2
 expect_failure 'sample rate 999' "$sheet" --rate 999
 expect_failure '2 -> 4' "$sheet" --channels 4
-expect_failure 'cannot write out/none/new.wav' "$sheet" -o out/none/new.wav
-expect_failure 'cannot write out' "$sheet" -o out
+expect_failure 'no such folder' "$sheet" -o out/none/new.wav
+expect_failure 'no writable file' "$sheet" -o out
+expect_failure 'Windows program cannot open' "$sheet" -o out/old.wav.
+expect_failure "take it for $PWD/out/old.wav" "$sheet" -o out/OLD.wav
+expect_failure 'it is the sheet' "$sheet" -o "$sheet"
+expect_failure "cannot write $PWD/my dïsc/a.bin" "$sheet" -o 'my dïsc/a.bin'
 [[ $(find . -name '*.tmp') == '' ]]
