@@ -53,11 +53,14 @@ void readAsOtherTypes(const IValueStore& store, const String& name)
 
 void fuzz(FuzzedDataProvider& input)
 {
-    const String name = toWCharString(fromUTF8Bytes(input.ConsumeRandomLengthString()));
-    const String value = toWCharString(fromUTF8Bytes(input.ConsumeRandomLengthString()));
     const P<IURI> file = newObject<CURI>("file:///fuzz.xml");
     MemoryFiles files;
-    files.write(*file, input.ConsumeRemainingBytesAsString());
+    files.write(*file, input.ConsumeRandomLengthString());
+
+    // An input that is all file gives the name "a", so that the file is written too.
+    const String value = toWCharString(fromUTF8Bytes(input.ConsumeRandomLengthString()));
+    const String prefix = input.ConsumeBool() ? String() : String(L"a");
+    const String name = prefix + fromUTF8Bytes(input.ConsumeRemainingBytesAsString());
 
     P<IValueStore> store;
     try {
