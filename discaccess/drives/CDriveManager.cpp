@@ -14,6 +14,10 @@ using orlo::CMutexLock;
 /// The wParam of a WM_DEVICECHANGE that the manager posts to itself.
 constexpr WPARAM kPendingDiscCheck = 0x465;
 
+/// The pause before a check is posted again. Without one the thread's queue would never be empty, and Windows would
+/// deliver no input, paint or timer message to the host until the wait was over.
+constexpr int kCheckPauseMs = 50;
+
 bool isSameFolder(const IURI& a, const IURI& b)
 {
     return a.getScheme()->equalsAtNoCase(*b.getScheme()) && a.getPath()->equalsAtNoCase(*b.getPath());
@@ -23,13 +27,16 @@ bool isSameFolder(const IURI& a, const IURI& b)
 
 CDriveManager::CDriveManager(std::chrono::milliseconds discTimeout)
     : m_discTimeout(discTimeout)
+    , m_window(newObject<orlo::win32::CWindowTimer>(nullptr, kCheckPauseMs))
 {
     m_window->addMessageListener(*this);
+    m_window->addTimerListener(*this);
 }
 
 CDriveManager::~CDriveManager()
 {
     m_window->close();
+    m_window->removeTimerListener(*this);
     m_window->removeMessageListener(*this);
 }
 
@@ -122,14 +129,22 @@ void CDriveManager::onVolumesChanged(LPARAM broadcast, DriveEvent event)
         if (!drive)
             continue;
         notifyListeners(*drive, event);
-        if (event == DriveEvent::volumeArrived)
-            postCheck(++m_lastTicket, PendingDiscCheck(drive, m_discTimeout));
+        if (event == DriveEvent::volumeArrived) {
+            m_pendingChecks.emplace(++m_lastTicket, PendingDiscCheck(drive, m_discTimeout));
+            postCheck(m_lastTicket);
+        }
     }
 }
 
-void CDriveManager::postCheck(LPARAM ticket, PendingDiscCheck check)
+void CDriveManager::onTimer(orlo::win32::CWindowTimer& timer)
 {
-    m_pendingChecks.emplace(ticket, std::move(check));
+    timer.stop();
+    for (const auto& [ticket, check] : m_pendingChecks)
+        postCheck(ticket);
+}
+
+void CDriveManager::postCheck(LPARAM ticket) const
+{
     m_window->postMessage(WM_DEVICECHANGE, kPendingDiscCheck, ticket);
 }
 
@@ -139,10 +154,12 @@ void CDriveManager::runCheck(LPARAM ticket)
     if (!entry)
         return;
     PendingDiscCheck& check = entry.mapped();
-    if (const std::optional<DriveEvent> outcome = check.poll())
+    if (const std::optional<DriveEvent> outcome = check.poll()) {
         notifyListeners(check.drive(), *outcome);
-    else
-        postCheck(ticket, std::move(check));
+    } else {
+        m_pendingChecks.insert(std::move(entry));
+        m_window->start();
+    }
 }
 
 } // namespace zorvpp

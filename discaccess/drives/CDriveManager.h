@@ -6,7 +6,7 @@
 #include "discaccess/drives/IDrive.h"
 #include "discaccess/drives/IDriveManagerListener.h"
 #include "discaccess/drives/PendingDiscCheck.h"
-#include "windows/messaging/CMessageWindow.h"
+#include "windows/messaging/CWindowTimer.h"
 
 #include <chrono>
 #include <map>
@@ -17,7 +17,9 @@ namespace zorvpp {
 /// Lists the library's drives once, at the first lookup, and tells listeners of discs that come and go.
 ///
 /// Any thread may look up drives. Events are sent only while the thread that made the manager handles its messages.
-class CDriveManager final : public CBase, public virtual orlo::win32::CMessageWindow::IMessageListener {
+class CDriveManager final : public CBase,
+                            public virtual orlo::win32::CMessageWindow::IMessageListener,
+                            public virtual orlo::win32::CWindowTimer::ITimerListener {
 public:
     static constexpr std::chrono::seconds kDiscTimeout{30};
 
@@ -38,6 +40,7 @@ public:
     void notifyListeners(IDrive& drive, DriveEvent event);
 
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onTimer(orlo::win32::CWindowTimer& timer) override;
 
 private:
     void enumerateDrives();
@@ -45,11 +48,11 @@ private:
     P<IDrive> findListedDrive(const IURI& root) const;
 
     void onVolumesChanged(LPARAM broadcast, DriveEvent event);
-    void postCheck(LPARAM ticket, PendingDiscCheck check);
+    void postCheck(LPARAM ticket) const;
     void runCheck(LPARAM ticket);
 
     const std::chrono::milliseconds m_discTimeout;
-    const P<orlo::win32::CMessageWindow> m_window = newObject<orlo::win32::CMessageWindow>();
+    const P<orlo::win32::CWindowTimer> m_window;
 
     orlo::Mutex m_drivesMutex;
     std::vector<P<IDrive>> m_drives;

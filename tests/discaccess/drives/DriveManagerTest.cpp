@@ -2,15 +2,15 @@
 #include "discaccess/drives/CDriveManager.h"
 #include "tests/support/windows/DriveTest.h"
 #include "tests/support/windows/MessageListener.h"
+#include "tests/support/windows/VolumeBroadcast.h"
 
 #include <future>
-
-#include <dbt.h>
 
 namespace zorvpp {
 namespace {
 
 using namespace std::chrono_literals;
+using orlo::win32::broadcastVolumes;
 using orlo::win32::pumpLikeAHost;
 
 constexpr WPARAM kPendingDiscCheck = 0x465;
@@ -26,31 +26,19 @@ public:
     std::string text;
 };
 
-/// Sends a device message to this thread's windows, as Windows would broadcast it.
-void broadcast(WPARAM event, std::string_view letters, DWORD deviceType = DBT_DEVTYP_VOLUME)
-{
-    DEV_BROADCAST_VOLUME volume{sizeof volume, deviceType, 0, 0, 0};
-    for (const char letter : letters)
-        volume.dbcv_unitmask |= 1u << (letter - 'A');
-    MSG message{};
-    message.wParam = event;
-    message.lParam = reinterpret_cast<LPARAM>(&volume);
-    const auto send = [](HWND window, LPARAM context) WINAPI -> BOOL {
-        const MSG& sent = *reinterpret_cast<const MSG*>(context);
-        SendMessageW(window, WM_DEVICECHANGE, sent.wParam, sent.lParam);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), send, reinterpret_cast<LPARAM>(&message));
-}
-
 class DriveManager : public DriveTest {
 protected:
     DriveManager() { manager->addListener(*log); }
 
     P<IDrive> find(const String& folder) const { return manager->findDrive(uri(folder).get()); }
 
+    void pumpUntilLogged(std::string_view event) const
+    {
+        orlo::win32::pumpUntil([&] { return log->text.find(event) != std::string::npos; });
+    }
+
     const P<EventLog> log = newObject<EventLog>();
-    P<CDriveManager> manager = newObject<CDriveManager>(2500ms);
+    P<CDriveManager> manager = newObject<CDriveManager>();
 };
 
 TEST_F(DriveManager, FindsADriveByItsRootAlone)
@@ -113,37 +101,54 @@ TEST_F(DriveManager, ServesOneDriveWhileAnotherWaitsForItsDisc)
 
 TEST_F(DriveManager, ReportsOnlyTheVolumesOfListedDrives)
 {
-    broadcast(DBT_DEVICEARRIVAL, "R");
+    broadcastVolumes(DBT_DEVICEARRIVAL, "R");
     manager->getDrive(0);
-    broadcast(DBT_DEVICEARRIVAL, "AZ");
-    broadcast(DBT_DEVICEARRIVAL, "R", DBT_DEVTYP_OEM);
-    broadcast(DBT_DEVICEQUERYREMOVE, "R");
-    broadcast(DBT_DEVICEREMOVECOMPLETE, "SR");
+    broadcastVolumes(DBT_DEVICEARRIVAL, "AZ");
+    broadcastVolumes(DBT_DEVICEARRIVAL, "R", DBT_DEVTYP_OEM);
+    broadcastVolumes(DBT_DEVICEQUERYREMOVE, "R");
+    broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "SR");
     pumpLikeAHost();
     EXPECT_EQ(log->text, "R4 S4 ");
 
     manager->removeListener(*log);
-    broadcast(DBT_DEVICEREMOVECOMPLETE, "R");
+    broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "R");
     EXPECT_EQ(log->text, "R4 S4 ");
 }
 
-TEST_F(DriveManager, PollsAnArrivedDriveEverySecondUntilItsDiscIsReadyOrTheTimeIsUp)
+TEST_F(DriveManager, PollsAnArrivedDriveEverySecondAndLeavesTheQueueFreeMeanwhile)
 {
     manager->getDrive(0);
     insert(L"blank", L"S:");
     ZORV_StandInFail("ZORV_DriveCheckDisc", 0, 2);
-
-    broadcast(DBT_DEVICEARRIVAL, "RS");
-    EXPECT_EQ(log->text, "R1 S1 ");
+    const DWORD start = GetTickCount();
+    broadcastVolumes(DBT_DEVICEARRIVAL, "RS");
     pumpLikeAHost();
-    EXPECT_EQ(log->text, "R1 S1 S3 R2 ");
-    EXPECT_EQ(ZORV_StandInCountCalls("ZORV_DriveCheckDisc"), 4);
+    EXPECT_EQ(log->text, "R1 S1 ");
+
+    pumpUntilLogged("S3");
+    const int seconds = static_cast<int>(GetTickCount() - start) / 1000;
+    EXPECT_EQ(log->text, "R1 S1 S3 ");
+    EXPECT_GE(seconds, 2);
+    EXPECT_LE(ZORV_StandInCountCalls("ZORV_DriveCheckDisc"), 2 * seconds);
+}
+
+TEST_F(DriveManager, StopsPollingWhenTheTimeIsUp)
+{
+    manager = newObject<CDriveManager>(200ms);
+    manager->addListener(*log);
+    manager->getDrive(0);
+    const DWORD start = GetTickCount();
+    broadcastVolumes(DBT_DEVICEARRIVAL, "R");
+
+    pumpUntilLogged("R2");
+    EXPECT_EQ(log->text, "R1 R2 ");
+    EXPECT_GE(GetTickCount() - start, 200u);
 }
 
 TEST_F(DriveManager, IgnoresForgedChecksAndFreesItsOwnWhenItGoes)
 {
     manager->getDrive(0);
-    broadcast(DBT_DEVICEARRIVAL, "R");
+    broadcastVolumes(DBT_DEVICEARRIVAL, "R");
     for (const LPARAM forged : {0, -1, 0x1234})
         manager->onMessage(WM_DEVICECHANGE, kPendingDiscCheck, forged);
 

@@ -1,10 +1,11 @@
 #include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
 #include "tests/lumo2_plugins/zorv/ModuleImage.h"
+#include "tests/support/windows/MessageListener.h"
+#include "tests/support/windows/VolumeBroadcast.h"
 
 #include <future>
 #include <thread>
 
-#include <dbt.h>
 #include <tlhelp32.h>
 
 namespace lumo2 {
@@ -25,14 +26,7 @@ int countThreads()
 void pumpPastATimerTick()
 {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 150, QS_TIMER);
-    pumpMessages();
-}
-
-void announceVolume(WPARAM event, char letter)
-{
-    DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 1U << (letter - 'A'), DBTF_MEDIA};
-    for (const HWND window : windowsOf())
-        SendMessageW(window, WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(&volume));
+    win32::pumpLikeAHost();
 }
 
 TEST(Library, IsA32BitDllWithOneExportThatImportsTheDiscLibraryByName)
@@ -76,7 +70,7 @@ TEST_F(Reloading, LeavesNoWindowOrMessageThatCallsIntoTheLibrary)
             const LoadedPlugin loaded;
             readTrack(loaded);
             EXPECT_GT(windowsOf().size(), 0U);
-            announceVolume(DBT_DEVICEARRIVAL, 'Q');
+            win32::broadcastVolumes(DBT_DEVICEARRIVAL, "Q");
         }
         EXPECT_EQ(windowsOf().size(), 0U);
         pumpPastATimerTick();
@@ -101,7 +95,7 @@ TEST_F(Reloading, WorksAfterAFirstOpenOnAThreadThatGoesOnPumping)
         std::promise<void> unloaded;
         std::thread other([&] {
             readTrack(*loaded);
-            announceVolume(DBT_DEVICEARRIVAL, 'Q');
+            win32::broadcastVolumes(DBT_DEVICEARRIVAL, "Q");
             opened.set_value();
             unloaded.get_future().wait();
             pumpPastATimerTick();
@@ -126,14 +120,13 @@ TEST_F(DeviceMessages, OpenAnArrivedDiscAndLetGoOfARemovedOne)
 {
     const auto countDiscs = [] { return ZORV_StandInCountHandles(ZORV_StandInHandles::discs); };
     openTrack(1);
-    announceVolume(DBT_DEVICEREMOVECOMPLETE, 'R');
+    win32::broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "R");
     EXPECT_EQ(countDiscs(), 0);
 
     for (const HWND window : windowsOf())
         PostMessageW(window, WM_DEVICECHANGE, 0x465, 0xBAD);
-    announceVolume(DBT_DEVICEARRIVAL, 'R');
-    for (const DWORD start = GetTickCount(); countDiscs() == 0 && GetTickCount() - start < 20'000; pumpMessages())
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    win32::broadcastVolumes(DBT_DEVICEARRIVAL, "R");
+    win32::pumpUntil([&] { return countDiscs() > 0; });
     EXPECT_EQ(countDiscs(), 1);
 }
 

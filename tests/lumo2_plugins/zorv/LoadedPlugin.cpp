@@ -75,12 +75,6 @@ Bytes readToEnd(IAudioSource& source, double start)
     }
 }
 
-void pumpMessages()
-{
-    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
-        DispatchMessageW(&message);
-}
-
 std::vector<HWND> windowsOf(DWORD thread)
 {
     std::vector<HWND> windows;

@@ -63,9 +63,6 @@ Bytes bytesOf(const IAudioChunk& chunk);
 /// Reads until CLUMOEOFError, checking that the time stamps begin at `start` and leave no gaps.
 Bytes readToEnd(IAudioSource& source, double start = 0.0);
 
-/// Handles all messages that wait for this thread.
-void pumpMessages();
-
 /// The windows of a thread, by default this one.
 std::vector<HWND> windowsOf(DWORD thread = GetCurrentThreadId());
 

@@ -32,4 +32,11 @@ inline void pumpLikeAHost()
         DispatchMessageW(&message);
 }
 
+/// Goes on doing so until something has happened, or for 20 seconds.
+inline void pumpUntil(const std::function<bool()>& hasHappened)
+{
+    for (const DWORD start = GetTickCount(); !hasHappened() && GetTickCount() - start < 20'000; pumpLikeAHost())
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+}
+
 } // namespace orlo::win32

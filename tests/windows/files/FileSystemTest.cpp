@@ -4,6 +4,7 @@
 #include "data/filesystem/IFileObjectCursor.h"
 #include "data/filesystem/IFileSystemVolume.h"
 #include "tests/support/FileListeners.h"
+#include "tests/support/windows/VolumeBroadcast.h"
 #include "tests/windows/files/LocalFileSystem.h"
 #include "windows/icons/IIcon.h"
 #include "windows/icons/IIconFactory.h"
@@ -12,8 +13,6 @@
 #include "windows/shell/ShellURI.h"
 
 #include <set>
-
-#include <dbt.h>
 
 namespace orlo::win32 {
 namespace {
@@ -26,19 +25,6 @@ std::set<String> textsOf(const P<IConstEnum>& items)
     for (const PC<IBase>& item : itemsOf<const IBase>(items))
         texts.insert(item->toString());
     return texts;
-}
-
-/// As Windows does it: to every top-level window, here to those of this thread.
-void announce(WPARAM event, DWORD drives, DWORD deviceType = DBT_DEVTYP_VOLUME)
-{
-    DEV_BROADCAST_VOLUME volume{sizeof(volume), deviceType, 0, drives, 0};
-    std::pair message(event, reinterpret_cast<LPARAM>(&volume));
-    const WNDENUMPROC send = [](HWND window, LPARAM data) CALLBACK -> BOOL {
-        const auto [wParam, lParam] = *reinterpret_cast<decltype(message)*>(data); // NOLINT(performance-no-int-to-ptr)
-        SendMessageW(window, WM_DEVICECHANGE, wParam, lParam);
-        return TRUE;
-    };
-    EnumThreadWindows(GetCurrentThreadId(), send, reinterpret_cast<LPARAM>(&message));
 }
 
 TEST_F(FileSystem, ServesFileAndShellURIs)
@@ -92,22 +78,20 @@ TEST(RootOfPath, IsTheDriveOrTheShare)
 
 TEST_F(FileSystem, TellsItsListenersOfEachDriveThatComesOrGoes)
 {
-    constexpr DWORD kDriveD = 1U << 3U;
-    constexpr DWORD kDriveF = 1U << 5U;
     std::string log;
     const auto weak = newObject<CVolumeLog>("weak", log);
     files->addVolumeListener(*weak);
     files->addStrongVolumeListener(newObject<CVolumeLog>("strong", log));
 
-    announce(DBT_DEVICEARRIVAL, kDriveD | kDriveF);
+    broadcastVolumes(DBT_DEVICEARRIVAL, "DF");
     EXPECT_EQ(std::exchange(log, ""), "strong+file:///D:/ weak+file:///D:/ strong+file:///F:/ weak+file:///F:/ ");
     EXPECT_EQ(weak->reporter, files.get());
 
     files->removeVolumeListener(*weak);
-    announce(DBT_DEVICEQUERYREMOVE, kDriveD);
-    announce(DBT_DEVICEREMOVECOMPLETE, kDriveD, DBT_DEVTYP_PORT);
+    broadcastVolumes(DBT_DEVICEQUERYREMOVE, "D");
+    broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "D", DBT_DEVTYP_PORT);
     files->onMessage(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
-    announce(DBT_DEVICEREMOVECOMPLETE, kDriveF);
+    broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "F");
     EXPECT_EQ(log, "strong-file:///F:/ ");
 }
 
