@@ -116,7 +116,9 @@ TEST(MachineFacts, CountsMemoryAndProcessorsAsWindowsDoes)
     EXPECT_EQ(memory.totalPhysical, expected.ullTotalPhys);
     EXPECT_TRUE(memory.availableVirtual > 0 && memory.availableVirtual <= memory.totalVirtual);
     EXPECT_TRUE(memory.availablePhysical > 0 && memory.availablePhysical <= memory.totalPhysical);
-    EXPECT_EQ(system().getProcessorCount(), GetActiveProcessorCount(0));
+    SYSTEM_INFO machine{};
+    GetNativeSystemInfo(&machine);
+    EXPECT_EQ(system().getProcessorCount(), machine.dwNumberOfProcessors);
 }
 
 TEST(MachineFacts, WantsADigitiserThatIsReadyAndTakesTouch)
