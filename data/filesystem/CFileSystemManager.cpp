@@ -20,11 +20,11 @@ namespace {
 
 using FileSystems = std::vector<P<IFileSystem>>;
 
-template <class Iterator, class Test>
-P<IFileSystem> findIf(Iterator begin, Iterator end, Test test)
+template <class Test>
+P<IFileSystem> findIf(const FileSystems& fileSystems, Test test)
 {
-    const Iterator found = std::find_if(begin, end, test);
-    return found != end ? *found : nullptr;
+    const auto found = std::ranges::find_if(fileSystems, [&](const P<IFileSystem>& each) { return test(*each); });
+    return found != fileSystems.end() ? *found : nullptr;
 }
 
 template <class List>
@@ -72,6 +72,12 @@ void CFileSystemManager::removeFileSystem(IFileSystem& fileSystem)
     removed->removeVolumeListener(*this);
 }
 
+/// A copy, since a file system that is called during a walk may add or remove one.
+FileSystems CFileSystemManager::inOrder(Prefer prefer) const
+{
+    return prefer == Prefer::first ? m_fileSystems : FileSystems(m_fileSystems.rbegin(), m_fileSystems.rend());
+}
+
 // Volume events. The manager listens to its file systems exactly while it has listeners of its own.
 
 void CFileSystemManager::addVolumeListener(IFileSystemVolumeListener& listener)
@@ -97,14 +103,16 @@ void CFileSystemManager::removeVolumeListener(IFileSystemVolumeListener& listene
 
 void CFileSystemManager::onListenerAdded()
 {
-    if (m_listeners.getCount() == 1)
-        std::for_each(m_fileSystems.rbegin(), m_fileSystems.rend(),
-                      [&](auto& each) { each->addVolumeListener(*this); });
+    if (m_listeners.getCount() > 1)
+        return;
+    for (const P<IFileSystem>& fileSystem : inOrder(Prefer::last))
+        fileSystem->addVolumeListener(*this);
 }
 
 void CFileSystemManager::stopListening()
 {
-    std::for_each(m_fileSystems.rbegin(), m_fileSystems.rend(), [&](auto& each) { each->removeVolumeListener(*this); });
+    for (const P<IFileSystem>& fileSystem : inOrder(Prefer::last))
+        fileSystem->removeVolumeListener(*this);
 }
 
 void CFileSystemManager::onVolumeArrived(IFileSystem& /*fileSystem*/, const IURI& location)
@@ -126,9 +134,7 @@ void CFileSystemManager::onVolumeRemoved(IFileSystem& /*fileSystem*/, const IURI
 P<IFileSystem> CFileSystemManager::findFileSystem(const IURI& uri, Prefer prefer) const
 {
     const CMutexLock lock(m_mutex);
-    const auto accepts = [&](const P<IFileSystem>& fileSystem) { return fileSystem->canHandle(uri); };
-    return prefer == Prefer::first ? findIf(m_fileSystems.begin(), m_fileSystems.end(), accepts)
-                                   : findIf(m_fileSystems.rbegin(), m_fileSystems.rend(), accepts);
+    return findIf(inOrder(prefer), [&](const IFileSystem& each) { return each.canHandle(uri); });
 }
 
 P<IFileSystem> CFileSystemManager::fileSystemOf(const IURI& uri, Prefer prefer) const
@@ -141,7 +147,7 @@ P<IFileSystem> CFileSystemManager::fileSystemOf(const IURI& uri, Prefer prefer) 
 P<IFileSystem> CFileSystemManager::findOwnerOfVolume(const String& id) const
 {
     const CMutexLock lock(m_mutex);
-    return findIf(m_fileSystems.rbegin(), m_fileSystems.rend(), [&](auto& each) { return each->isVolumeID(id); });
+    return findIf(inOrder(Prefer::last), [&](const IFileSystem& each) { return each.isVolumeID(id); });
 }
 
 bool CFileSystemManager::canHandle(const IURI& uri) const
@@ -241,22 +247,23 @@ bool CFileSystemManager::isVirtual(const IURI& uri) const
 P<IConstEnum> CFileSystemManager::getVolumeIDs(const String& scheme) const
 {
     const CMutexLock lock(m_mutex);
-    return merge(m_fileSystems, [&](const IFileSystem& each) { return each.getVolumeIDs(scheme); });
+    return merge(inOrder(Prefer::first), [&](const IFileSystem& each) { return each.getVolumeIDs(scheme); });
 }
 
 P<IConstEnum> CFileSystemManager::getRootURIs() const
 {
     const CMutexLock lock(m_mutex);
-    return merge(m_fileSystems, [](const IFileSystem& each) { return each.getRootURIs(); });
+    return merge(inOrder(Prefer::first), [](const IFileSystem& each) { return each.getRootURIs(); });
 }
 
 bool CFileSystemManager::isWithin(const IURI& entry, const IURI& folder) const
 {
     const CMutexLock lock(m_mutex);
-    return isSpeltWithin(entry, folder) || std::ranges::any_of(m_fileSystems, [&](const P<IFileSystem>& each) {
-               const IAliasResolver* resolver = cast<IAliasResolver>(each);
-               return resolver && resolver->isWithin(entry, folder);
-           });
+    const auto seesItWithin = [&](const P<IFileSystem>& fileSystem) {
+        const IAliasResolver* resolver = cast<IAliasResolver>(fileSystem);
+        return resolver && resolver->isWithin(entry, folder);
+    };
+    return isSpeltWithin(entry, folder) || std::ranges::any_of(inOrder(Prefer::first), seesItWithin);
 }
 
 P<IURI> CFileSystemManager::getIconURI() const

@@ -68,6 +68,7 @@ public:
 private:
     enum class Prefer { first, last };
 
+    std::vector<P<IFileSystem>> inOrder(Prefer prefer) const;
     P<IFileSystem> findFileSystem(const IURI& uri, Prefer prefer) const;
     P<IFileSystem> fileSystemOf(const IURI& uri, Prefer prefer) const;
     P<IFileSystem> findOwnerOfVolume(const String& id) const;

@@ -100,6 +100,7 @@ std::string CFakeFileSystem::contents() const
 
 bool CFakeFileSystem::canHandle(const IURI& uri) const
 {
+    onAsked();
     return uri.isScheme(m_scheme);
 }
 
@@ -146,6 +147,7 @@ std::uint64_t CFakeFileSystem::getFreeSpace(const IURI& /*uri*/) const
 
 P<IConstEnum> CFakeFileSystem::getRootURIs() const
 {
+    onAsked();
     return only(uri("/"));
 }
 

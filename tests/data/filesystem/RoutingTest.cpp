@@ -90,6 +90,21 @@ TEST_F(Routing, MergesRootsAndVolumesInTheOrderOfRegistration)
     EXPECT_EQ(joined(manager->getVolumeIDs("a")), "a:1 ");
 }
 
+TEST_F(Routing, PassesOverNoFileSystemWhenAnotherRemovesItselfOnBeingAsked)
+{
+    const auto leaving = newObject<CFakeFileSystem>("leaving");
+    leaving->onAsked = [&] { manager->removeFileSystem(*leaving); };
+    const MountedFake before(*manager, "a");
+
+    manager->addFileSystem(leaving);
+    const MountedFake after(*manager, "b");
+    EXPECT_EQ(joined(manager->getRootURIs()), "a:/ leaving:/ b:/ ");
+
+    manager->addFileSystem(leaving);
+    const MountedFake last(*manager, "c");
+    EXPECT_TRUE(manager->createFolder(*last->uri("/new/"), false));
+}
+
 TEST_F(Routing, TellsFilesFromFoldersByTheEntryAndByTheFinalSlash)
 {
     const MountedFake fake(*manager, "a");
