@@ -1,6 +1,6 @@
 // The manager's copies and moves. One that fails or is cancelled never costs the source.
 
-#include "core/errors/CFileError.h"
+#include "core/errors/CFileAccessDeniedError.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/io/IURI.h"
@@ -13,6 +13,8 @@
 #include "data/filesystem/IListingStatus.h"
 #include "data/filesystem/Messages.h"
 #include "data/streams/IStreamManager.h"
+
+#include <exception>
 
 namespace orlo {
 namespace {
@@ -33,7 +35,8 @@ constexpr Message kMoveFolderFailed{"orlo.CFileSystemManager.MoveFolderFailed",
     throw CFileError(describe(message, {{"%SRC%", source.toString()}, {"%DEST%", target.toString()}}));
 }
 
-/// Remembers that a listener has cancelled, of which a copy says nothing.
+/// Remembers that a listener has cancelled, of which a copy says nothing. An exception of the listener cancels too: let
+/// through, it would pass for a failure of the file system, and the copy would begin again through streams.
 class CCancelWatch final : public CObject, public virtual ICopyProgressListener {
 public:
     explicit CCancelWatch(ICopyProgressListener& listener)
@@ -43,33 +46,49 @@ public:
 
     bool hasCancelled() const { return m_cancelled; }
 
+    void rethrowListenerError() const
+    {
+        if (m_error)
+            std::rethrow_exception(m_error);
+    }
+
     bool onCopyProgress(std::uint64_t bytesDone, std::uint64_t bytesTotal) override
     {
-        return note(m_listener->onCopyProgress(bytesDone, bytesTotal));
+        return ask([&] { return m_listener->onCopyProgress(bytesDone, bytesTotal); });
     }
 
     bool onItemProgress(const String& name, std::uint64_t bytesDone, std::uint64_t bytesTotal) override
     {
-        return note(m_listener->onItemProgress(name, bytesDone, bytesTotal));
+        return ask([&] { return m_listener->onItemProgress(name, bytesDone, bytesTotal); });
     }
 
 private:
-    bool note(bool goesOn)
+    template <class Question>
+    bool ask(Question goesOn)
     {
-        m_cancelled = m_cancelled || !goesOn;
-        return goesOn;
+        try {
+            m_cancelled = m_cancelled || !goesOn();
+        } catch (...) {
+            m_error = std::current_exception();
+            m_cancelled = true;
+        }
+        return !m_cancelled;
     }
 
     const P<ICopyProgressListener> m_listener;
     bool m_cancelled = false;
+    std::exception_ptr m_error;
 };
 
-/// The one way to find a file that has streams but no file system, as one named by a bare path.
+/// Finds a file that no file system shows: one named by a bare path, or one in a folder that may not be listed. Throws
+/// for one that may be there but may not be read.
 bool streamExists(const IURI& uri)
 {
     try {
         return getStreamManager()->tryOpenInStream(uri, StreamShareMode::readWrite) != nullptr;
-    } catch (const CFileNotFoundError&) {
+    } catch (const CFileAccessDeniedError&) {
+        throw;
+    } catch (const CException&) {
         return false;
     }
 }
@@ -125,7 +144,7 @@ bool CFileSystemManager::tryCopyInFileSystem(const IURI& source, const IURI& tar
 void CFileSystemManager::copyThroughStreams(const IURI& source, const IURI& target, bool overwrite,
                                             ICopyProgressListener* listener)
 {
-    if (!overwrite && (canHandle(target) ? fileExists(target) : streamExists(target)))
+    if (!overwrite && (fileExists(target) || streamExists(target)))
         fail(kFileExists, source, target);
 
     // Opening the target empties it, so that waits until the source is known to be readable.
@@ -143,8 +162,10 @@ bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool o
 {
     const P<CCancelWatch> watch = listener ? newObject<CCancelWatch>(*listener) : nullptr;
     copyFile(source, target, overwrite, watch.get());
-    if (watch && watch->hasCancelled())
+    if (watch && watch->hasCancelled()) {
+        watch->rethrowListenerError();
         return false;
+    }
     return fileExists(target) && deleteFile(source, true);
 }
 
@@ -203,8 +224,10 @@ bool CFileSystemManager::copyEntry(const IFileObject& entry, const IURI& targetF
         return true;
     }
     try {
-        copyFile(*source, *childURI(targetFolder, name), false, nullptr);
-        return true;
+        // A name can mean something else to the target's file system, which then takes the data but keeps no such file.
+        const P<IURI> target = childURI(targetFolder, name);
+        copyFile(*source, *target, false, nullptr);
+        return fileExists(*target);
     } catch (...) {
         return false;
     }

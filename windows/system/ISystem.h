@@ -106,6 +106,7 @@ public:
     /// time runs out first, and for other schemes. A negative time-out never runs out.
     virtual bool waitForExclusiveAccess(const IURI& file, int timeoutMs, int pollMs, bool mustExist) = 0;
     /// A move that fails or is cancelled keeps the source. A local one replaces its target only if it succeeds.
+    /// A source that its file system declines to delete, as on a disc, stays beside the copy without an error.
     virtual void moveFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) = 0;
     virtual void moveFile(const IURI& source, const IURI& target, bool overwrite) = 0;
     /// Overwriting deletes the old target for good. Refused when one of the two folders is or holds the other.

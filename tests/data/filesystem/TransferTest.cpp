@@ -68,13 +68,18 @@ TEST_F(Transfer, KeepsTheTargetOfACopyThatCannotBegin)
     EXPECT_EQ(a->contents(), "f=precious");
 }
 
-TEST_F(Transfer, OverwritesNothingUnaskedWhereTheTargetHasStreamsButNoFileSystem)
+TEST_F(Transfer, OverwritesNothingUnaskedWhereNoFileSystemShowsTheTarget)
 {
     manager->removeFileSystem(*b);
     const P<IURI> source = a->put("/f", "new");
+    const P<IURI> target = b->put("/old", "precious");
 
-    EXPECT_THROW(manager->copyFile(*source, *b->put("/old", "precious"), false, nullptr), CFileError);
+    EXPECT_THROW(manager->copyFile(*source, *target, false, nullptr), CFileError);
     manager->copyFile(*source, *b->uri("/free"), false, nullptr);
+
+    const auto blind = newObject<CFakeFileSystem>("b");
+    manager->addFileSystem(blind);
+    EXPECT_THROW(manager->copyFile(*source, *target, false, nullptr), CFileError);
     EXPECT_EQ(b->contents(), "free=new old=precious");
 }
 
@@ -95,6 +100,17 @@ TEST_F(Transfer, KeepsTheSourceOfACancelledMove)
     b->onCopyFile = [](ICopyProgressListener* listener) { listener->onCopyProgress(0, 8); };
     EXPECT_FALSE(manager->moveFile(*source, *b->put("/old", "stays"), true, newCancellingListener().get()));
     EXPECT_EQ(a->contents(), "f=precious");
+}
+
+TEST_F(Transfer, KeepsTheSourceOfAMoveThatTheListenerEndsByAnException)
+{
+    const auto listener = newObject<CProgressLog>();
+    listener->answer = [&] { return listener->text == "0/8, " ? throw CInvalidArgError() : true; };
+    b->onCopyFile = [](ICopyProgressListener* passed) { passed->onCopyProgress(0, 8); };
+
+    EXPECT_THROW(manager->moveFile(*a->put("/f", "precious"), *b->uri("/g"), false, listener.get()), CInvalidArgError);
+    EXPECT_EQ(a->contents(), "f=precious");
+    EXPECT_EQ(b->contents(), "");
 }
 
 TEST_F(Transfer, MirrorsAMovedFolderAndThenRecyclesIt)
@@ -140,6 +156,15 @@ TEST_F(Transfer, KeepsAFolderWithAFileThatCannotBeCopied)
               "Error moving folder 'a:/from/sub/' to 'b:/to/sub/'.");
     EXPECT_EQ(a->deletions, "");
     EXPECT_EQ(b->contents(), "to/ to/first=1 to/sub/");
+}
+
+TEST_F(Transfer, KeepsAFolderWithAFileThatNeverArrives)
+{
+    a->put("/from/file", "1");
+    b->onCopyFile = [](ICopyProgressListener* /*listener*/) {};
+
+    EXPECT_THROW(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), false), CFileError);
+    EXPECT_EQ(a->deletions, "");
 }
 
 TEST_F(Transfer, KeepsAFolderWithASubFolderThatCannotBeListed)
