@@ -68,8 +68,10 @@ int askShellToDelete(int(WINAPI* perform)(Operation*), const Char* names)
     Operation operation{};
     operation.wFunc = FO_DELETE;
     operation.pFrom = names;
-    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_NOERRORUI;
-    return perform(&operation);
+    // Left to itself the shell takes the folder "page_files" along with "page.htm", and the other way round.
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO | FOF_NOERRORUI | FOF_NO_CONNECTED_ELEMENTS;
+    const int result = perform(&operation);
+    return result == 0 && operation.fAnyOperationsAborted ? ERROR_CANCELLED : result;
 }
 
 /// The shell's result. It takes a list of names that ends in two zeros, and knows no long-path prefix.

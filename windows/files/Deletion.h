@@ -24,7 +24,8 @@ bool removeFolderByPath(const std::wstring& path);
 /// Stops at the first entry that cannot be deleted.
 bool deleteTreeByPath(const std::wstring& path);
 
-/// Moves a file, or a folder with all it holds, to the recycle bin.
+/// Moves a file, or a folder with all it holds, to the recycle bin. What no bin can take, as on a network drive, the
+/// shell deletes for good.
 bool shellDeleteUndoable(const std::wstring& path);
 
 } // namespace orlo::win32
