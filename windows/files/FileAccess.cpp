@@ -3,7 +3,6 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/io/IURI.h"
 #include "core/platform/Paths.h"
-#include "windows/files/Deletion.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/Handles.h"
 #include "windows/support/WideText.h"
@@ -20,17 +19,16 @@ namespace {
 
 constexpr int kShortestPollMs = 100;
 
+FileHandle openExclusively(const std::wstring& path, DWORD disposition, DWORD flags)
+{
+    return FileHandle(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, disposition, flags, nullptr));
+}
+
+/// A file made for the probe goes with its handle. Deleted afterwards, it could hold another program's data by then.
 bool canOpenExclusively(const std::wstring& path, bool mustExist)
 {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                mustExist ? OPEN_EXISTING : OPEN_ALWAYS, 0, nullptr));
-    if (!file)
-        return false;
-    const bool wasCreated = !mustExist && GetLastError() != ERROR_ALREADY_EXISTS;
-    file.reset();
-    if (wasCreated)
-        deleteFileByPath(path);
-    return true;
+    return openExclusively(path, OPEN_EXISTING, 0)
+        || (!mustExist && openExclusively(path, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE));
 }
 
 } // namespace
