@@ -27,8 +27,10 @@ std::optional<FileId> identify(const std::wstring& path)
 {
     const FileHandle file = openToAsk(path);
     BY_HANDLE_FILE_INFORMATION facts{};
-    // Some network file systems give every entry the index 0.
-    if (!file || !GetFileInformationByHandle(file.get(), &facts) || (facts.nFileIndexHigh | facts.nFileIndexLow) == 0)
+    if (!file || !GetFileInformationByHandle(file.get(), &facts))
+        return std::nullopt;
+    // No bit set, or all of them, is what a file system answers that has no unique index for the entry.
+    if ((facts.nFileIndexHigh | facts.nFileIndexLow) == 0 || (facts.nFileIndexHigh & facts.nFileIndexLow) == MAXDWORD)
         return std::nullopt;
     return FileId{facts.dwVolumeSerialNumber, facts.nFileIndexHigh, facts.nFileIndexLow};
 }
@@ -54,15 +56,24 @@ bool passesThrough(std::wstring path, const FileId& folder)
     return false;
 }
 
+/// For a file system without indexes, as some on the network are: goes by the paths that the two lead to.
+bool endsUpWithin(const std::wstring& entry, const std::wstring& folder)
+{
+    const std::wstring place = followLinks(folder);
+    return !place.empty()
+        && fromWideText(withSeparator(followLinks(entry)))->startsWithAtNoCase(*fromWideText(withSeparator(place)));
+}
+
 } // namespace
 
 bool liesWithin(const std::wstring& entry, const std::wstring& folder)
 {
-    const std::optional<FileId> id = identify(folder);
-    if (!id || entry.empty())
+    if (entry.empty() || !openToAsk(folder))
         return false;
     const std::wstring path = toLongForm(entry);
-    return passesThrough(path, *id) || passesThrough(followLinks(path), *id);
+    if (const std::optional<FileId> id = identify(folder))
+        return passesThrough(path, *id) || passesThrough(followLinks(path), *id);
+    return endsUpWithin(path, folder);
 }
 
 } // namespace orlo::win32
