@@ -34,10 +34,11 @@ bool canBeBase(const IURI& uri)
     return uri.isFolderPath() && !uri.isRelative();
 }
 
-/// Whether a relative URI names something outside the folder that it is resolved against.
+/// Whether a relative URI names something outside the folder that it is resolved against. To Windows a backslash
+/// is a separator too.
 bool leadsOut(const IURI& relative)
 {
-    String path = relative.getPath();
+    String path = relative.getPath().replaceAll(L"\\", L"/");
     CURI::normalizePath(path);
     return path->startsWithAt(L"/") || path->startsWithAt(L"../") || path == L"..";
 }

@@ -47,6 +47,7 @@ TEST(Names, RebasesOnlyWhatLiesUnderTheOldBase)
         {"web://other/a/x", "web://h/a/", "web://k/z/", "null"},
         {"web://h/a/b/../../x", "web://h/a/", "web://k/z/", "null"},
         {"web://h/a/%2E%2E/x", "web://h/a/", "file:///C:/z/", "null"},
+        {"file:///C:/a/b%5C..%5C..%5Cx", "file:///C:/a/", "file:///D:/z/", "null"},
         {"web://h/a/%20../x", "web://h/a/", "file:///C:/z/", "null"},
     };
     for (const auto& [uri, from, to, expected] : cases) {
