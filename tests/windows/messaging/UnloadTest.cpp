@@ -56,14 +56,19 @@ protected:
 
     std::vector<HWND> probesWindows() const
     {
+        // A snapshot, because a walk from window to window ends early when another program closes one meanwhile.
         std::vector<HWND> windows;
-        for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, CWindowClass::kName, nullptr));) {
+        const WNDENUMPROC collect = [](HWND window, LPARAM list) CALLBACK -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        };
+        EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
+        std::erase_if(windows, [&](HWND window) {
             DWORD process = 0;
             GetWindowThreadProcessId(window, &process);
-            if (process == GetCurrentProcessId()
-                && GetWindowLongPtrW(window, GWLP_HINSTANCE) == reinterpret_cast<LONG_PTR>(base))
-                windows.push_back(window);
-        }
+            return process != GetCurrentProcessId()
+                || GetWindowLongPtrW(window, GWLP_HINSTANCE) != reinterpret_cast<LONG_PTR>(base);
+        });
         return windows;
     }
 
