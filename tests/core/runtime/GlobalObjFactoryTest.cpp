@@ -1,9 +1,9 @@
 #include "core/errors/CError.h"
 #include "core/runtime/CGlobalObjFactory.h"
+#include "tests/support/StartingLine.h"
 
 #include <algorithm>
 #include <functional>
-#include <latch>
 #include <string>
 #include <thread>
 
@@ -86,11 +86,11 @@ TEST_F(GlobalObjFactory, CreatesOnceForThreadsThatAskTogether)
 {
     constexpr int kThreads = 8;
     const P<CLetter>* results[kThreads]{};
-    std::latch start(kThreads);
+    StartingLine start(kThreads);
     std::vector<std::jthread> threads;
     for (auto& result : results) {
         threads.emplace_back([&] {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             result = registry->getObject(a, createLetter<'a'>);
         });
     }

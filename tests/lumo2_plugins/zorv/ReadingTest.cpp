@@ -1,9 +1,9 @@
 #include "lumo2_plugins/audio/CSampleRateConverter.h"
 #include "lumo2_plugins/common/CLUMOEOFError.h"
 #include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
+#include "tests/support/StartingLine.h"
 
 #include <fstream>
-#include <latch>
 #include <thread>
 
 namespace lumo2 {
@@ -115,11 +115,11 @@ TEST_F(Reading, StartsAfreshAfterReopening)
 TEST_F(Reading, WorksOnSeveralThreadsAtOnce)
 {
     constexpr int kThreads = 6;
-    std::latch start(kThreads);
+    StartingLine start(kThreads);
     std::vector<std::jthread> threads;
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, track = 1 + i % 3] {
-            start.arrive_and_wait();
+            start.arriveAndWait();
             for (int round = 0; round < 5; ++round)
                 EXPECT_TRUE(readToEnd(*openTrack(track)) == disc.audio(track));
         });

@@ -1,6 +1,7 @@
 #include "core/containers/Enumeration.h"
 #include "core/text/NumberText.h"
 #include "data/uri/CURI.h"
+#include "tests/support/StartingLine.h"
 #include "tests/support/Text.h"
 #include "tests/support/windows/ComTest.h"
 #include "tests/support/windows/TempRegistryKey.h"
@@ -10,7 +11,6 @@
 #include "windows/support/RegistryKey.h"
 
 #include <algorithm>
-#include <latch>
 #include <thread>
 
 namespace orlo::win32 {
@@ -128,13 +128,13 @@ TEST_F(FileTypes, AreSharedByThreadsThatAskAtOnce)
     constexpr int kThreads = 4;
     constexpr int kFolders = 50;
     std::vector<P<IFileType>> answers[kThreads];
-    std::latch start(kThreads);
+    StartingLine start(kThreads);
     {
         std::vector<std::jthread> threads;
         for (auto& types : answers) {
             threads.emplace_back([&] {
                 CoInitialize(nullptr);
-                start.arrive_and_wait();
+                start.arriveAndWait();
                 for (int folder = 0; folder < kFolders; ++folder)
                     types.push_back(typeOfFile(L"file:///C:/" + int32ToString(folder) + L"/"));
                 CoUninitialize();
