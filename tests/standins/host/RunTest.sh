@@ -31,8 +31,8 @@ expect_failure() {
 
 [[ $("$run" --help) == Usage:* ]]
 
-# The demo disc.
-[[ $("$run") == *"$build/demo/demo.wav" ]]
+# The demo disc, whatever the caller's environment holds.
+[[ $(cd "$root" && CDPATH=. sheet=none output=$folder/none scripts/run) == *"$build/demo/demo.wav" ]]
 [[ $(describe "$build/demo/demo.wav") == 'RIFF 529236 WAVEfmt  16 1 2 44100 176400 4 16 data 529200 529244' ]]
 
 # A track as it is on the disc, over an older file, with nothing but the result said.
@@ -83,6 +83,8 @@ expect_failure '2 -> 4' "$sheet" --channels 4
 expect_failure 'no such folder' "$sheet" -o out/none/new.wav
 expect_failure 'no writable file' "$sheet" -o out
 expect_failure 'Windows program cannot open' "$sheet" -o out/old.wav.
+expect_failure 'name of a device' "$sheet" -o out/Aux.wav
+expect_failure 'not UTF-8' "$sheet" -o $'out/caf\xe9.wav'
 expect_failure "take it for $PWD/out/old.wav" "$sheet" -o out/OLD.wav
 expect_failure 'it is the sheet' "$sheet" -o "$sheet"
 expect_failure "cannot write $PWD/my dïsc/a.bin" "$sheet" -o 'my dïsc/a.bin'
