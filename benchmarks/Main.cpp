@@ -1,4 +1,5 @@
-// Times every case under Google Benchmark, whose options it takes, and ends with two Markdown tables.
+// Times every case under Google Benchmark, whose options it takes, and ends with two Markdown tables. Each row names
+// the processor that the program was built for, so that the tables of two builds can be put together.
 
 #include "benchmarks/Case.h"
 
@@ -30,13 +31,13 @@ public:
     /// Prints both times of each case that ran, and the second divided by the first.
     void printTable(const char* heading, const std::vector<Case>& cases) const
     {
-        std::printf("\n%s\n|---|---:|---:|---:|\n", heading);
+        std::printf("\n%s\n|---|---|---:|---:|---:|\n", heading);
         for (const Case& each : cases) {
             const auto first = m_milliseconds.find(each.name + "/first");
             const auto second = m_milliseconds.find(each.name + "/second");
             if (first != m_milliseconds.end() && second != m_milliseconds.end())
-                std::printf("| %s | %.3f ms | %.3f ms | %.2f |\n", each.name.c_str(), first->second, second->second,
-                            second->second / first->second);
+                std::printf("| %s | %s | %.3f ms | %.3f ms | %.2f |\n", each.name.c_str(), BENCHMARK_BUILD,
+                            first->second, second->second, second->second / first->second);
         }
     }
 
@@ -76,6 +77,6 @@ int main(int count, char** arguments)
     if (benchmark::ReportUnrecognizedArguments(count, arguments))
         return 1;
 
-    measure("| case | 1 MB | 10 MB | growth |", growths());
-    measure("| case | ours | peer | speed-up |", comparisons());
+    measure("| case | build | 1 MB | 10 MB | growth |", growths());
+    measure("| case | build | ours | peer | speed-up |", comparisons());
 }

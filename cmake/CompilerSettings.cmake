@@ -16,9 +16,13 @@ else()
     add_compile_options(-O2)
 endif()
 
-if(WIN32)
-    # A 32-bit caller aligns the stack to 4 bytes only, and SSE2 wants 16.
+# The product's processor: without these, 32-bit code computes on the x87 and has no vectors. A 32-bit caller aligns
+# the stack to 4 bytes only, and SSE2 wants 16.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_compile_options(-msse2 -mfpmath=sse -mstackrealign)
+endif()
+
+if(WIN32)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
 
     # Exceptions cross from a DLL to its host only when both use the same shared runtime.
