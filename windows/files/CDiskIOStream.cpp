@@ -54,7 +54,9 @@ FileHandle openFile(const IURI& uri, StreamShareMode share, StreamCreation creat
     const DWORD shareMode = toShareMode(share);
     const DWORD disposition = toDisposition(creation);
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (deleteOnClose ? FILE_FLAG_DELETE_ON_CLOSE : 0);
-    const std::wstring path = pathOf(uri);
+    const std::wstring path = entryPathOf(uri);
+    if (path.empty() || isDeviceName(nameOf(path)))
+        throwWin32Error(ERROR_INVALID_NAME, &uri);
     if (FileHandle file{CreateFileW(path.c_str(), toAccess(access), shareMode, nullptr, disposition, flags, nullptr)})
         return file;
 

@@ -49,7 +49,7 @@ P<IURI> CFileSystemEntry::getIconURI(bool open) const
 
 DWORD CFileSystemEntry::setFileFlags(const IURI& uri, std::uint32_t flags)
 {
-    const std::wstring path = pathOf(uri);
+    const std::wstring path = entryPathOf(uri);
     DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         throwWin32Error(GetLastError());
@@ -65,7 +65,7 @@ void CFileSystemEntry::setFileCreationTime(const IURI& uri, std::int64_t time)
 {
     FILETIME creation{};
     microsecondsToFileTime(time, creation);
-    const std::wstring path = pathOf(uri);
+    const std::wstring path = entryPathOf(uri);
     const FileHandle file(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));

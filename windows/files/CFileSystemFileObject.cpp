@@ -47,8 +47,9 @@ std::optional<FindData> readDriveRoot(const std::wstring& root)
 
 FindData readEntry(const IURI& uri)
 {
-    const std::wstring path = withoutSeparator(pathOf(uri));
-    const bool isDriveRoot = path.size() == 3 && path.ends_with(L":\\");
+    const std::wstring path = withoutSeparator(entryPathOf(uri));
+    const std::wstring plain = withoutLongPathPrefix(path);
+    const bool isDriveRoot = plain.size() == 3 && plain.ends_with(L":\\");
     if (const std::optional<FindData> entry = isDriveRoot ? readDriveRoot(path) : findEntry(path))
         return *entry;
     throwWin32Error(GetLastError(), &uri);

@@ -1,6 +1,7 @@
 #include "windows/files/CFileSystemFolderCursor.h"
 
 #include "core/errors/CError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/runtime/Localize.h"
 #include "data/filesystem/EntryURIs.h"
 #include "windows/files/LocalPath.h"
@@ -9,10 +10,25 @@
 #include <utility>
 
 namespace orlo::win32 {
+namespace {
+
+/// A pattern matches names in the folder, and may lead to no other.
+std::wstring namePatternOf(const String& pattern)
+{
+    const WideText wide(pattern);
+    const std::wstring_view text = wide.view();
+    if (text.empty())
+        return L"*";
+    if (text.find_first_of(kSeparators) != std::wstring_view::npos || text.find(L"..") != std::wstring_view::npos)
+        throw CInvalidArgError(L"pattern", L"CFileSystemFolderCursor", nullptr);
+    return std::wstring(text);
+}
+
+} // namespace
 
 CFileSystemFolderCursor::CFileSystemFolderCursor(const IURI& folder, const String& pattern)
     : m_folder(folder.clone())
-    , m_search(pathOf(folder), pattern->isEmpty() ? L"*" : WideText(pattern).get())
+    , m_search(entryPathOf(folder), namePatternOf(pattern))
 {
     show(m_search.entry());
 }

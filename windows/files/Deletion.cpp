@@ -5,10 +5,12 @@
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
 #include "windows/files/FolderSearch.h"
+#include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
 
+#include <algorithm>
 #include <array>
 
 #include <shellapi.h>
@@ -21,6 +23,9 @@ constexpr Message kFolderNotDeleted{"orlo.CFileSystem.DeleteFolderFailed",
                                     "Error deleting the folder '%FOLDER%' (%MSG%)."};
 constexpr Message kNotRecycled{"orlo.CFileSystem.shellDeleteUndoable", "Error deleting the file '%FILE%' (%MSG%)."};
 
+/// The shell's answer for names that it cannot take.
+constexpr int kInvalidFiles = 0x7C;
+
 bool isMissing(DWORD error)
 {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -29,22 +34,6 @@ bool isMissing(DWORD error)
 [[noreturn]] void fail(const Message& message, const char* placeholder, const std::wstring& path, const String& reason)
 {
     throw CError(describe(message, {{placeholder, fromWideText(withoutLongPathPrefix(path))}, {"%MSG%", reason}}));
-}
-
-/// Not every reparse point leads elsewhere: a folder that is kept in the cloud holds entries of its own.
-bool isLink(const FindData& entry)
-{
-    const DWORD tag = entry.dwReserved0;
-    return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && (tag == 0 || IsReparseTagNameSurrogate(tag));
-}
-
-/// For a folder whose own entry cannot be listed, any reparse point counts as a link.
-bool isLink(const std::wstring& path)
-{
-    if (const std::optional<FindData> entry = findEntry(path))
-        return isLink(*entry);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 void emptyFolder(const std::wstring& folder)
@@ -78,7 +67,6 @@ int askShellToDelete(int(WINAPI* perform)(Operation*), const Char* names)
 int recycle(const std::wstring& path)
 {
     constexpr int kPathTooDeep = 0x79;
-    constexpr int kInvalidFiles = 0x7C;
     if (path.size() >= MAX_PATH)
         return kPathTooDeep;
     if (isWindowsNT())
@@ -92,24 +80,35 @@ int recycle(const std::wstring& path)
     return length == 0 || isLossy ? kInvalidFiles : askShellToDelete(SHFileOperationA, names.data());
 }
 
-/// A separator at the end keeps Windows from reading "C:" as the drive's current directory.
-std::wstring toLongEntryPath(const std::wstring& path)
+/// Whether the shell, which knows no long-path prefix, would read the path as the same entry. It drops the dots and
+/// blanks at the ends of names, and takes a device name for a device.
+bool isSpeltAlikeByTheShell(std::wstring_view path)
 {
-    return withoutSeparator(toLongForm(withSeparator(path)));
+    for (std::size_t begin = 0; begin < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
+        if (end > begin && (path[end - 1] == L'.' || path[end - 1] == L' ') && path.substr(begin, end - begin) != L".")
+            return false;
+        begin = end + 1;
+    }
+    return !isDeviceName(nameOf(path));
 }
 
 } // namespace
 
 std::optional<std::wstring> deletablePathOf(const IURI& uri)
 {
-    std::wstring path = pathOf(uri);
+    // The name is judged as the URI spells it, before "." and ".." lead elsewhere.
+    const std::wstring path = pathOf(uri);
     if (hasWildcard(path) || !isPlainName(fromWideText(nameOf(path))))
         return std::nullopt;
-    return path;
+    std::wstring entry = toEntryPath(path);
+    return entry.empty() ? std::nullopt : std::optional(std::move(entry));
 }
 
 bool deleteFileByPath(const std::wstring& path)
 {
+    if (!mayActOnEntry(path))
+        fail(kFileNotDeleted, "%FILE%", path, systemErrorText(ERROR_NOT_SUPPORTED));
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool isReadOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
     if (isReadOnly)
@@ -127,6 +126,8 @@ bool deleteFileByPath(const std::wstring& path)
 
 bool removeFolderByPath(const std::wstring& path)
 {
+    if (!mayActOnEntry(path))
+        fail(kFolderNotDeleted, "%FOLDER%", path, systemErrorText(ERROR_NOT_SUPPORTED));
     if (RemoveDirectoryW(path.c_str()))
         return true;
     const DWORD error = GetLastError();
@@ -137,7 +138,7 @@ bool removeFolderByPath(const std::wstring& path)
 
 bool deleteTreeByPath(const std::wstring& path)
 {
-    const std::wstring folder = toLongEntryPath(path);
+    const std::wstring folder = withoutSeparator(path);
     if (!isLink(folder))
         emptyFolder(folder);
     return removeFolderByPath(folder);
@@ -145,9 +146,9 @@ bool deleteTreeByPath(const std::wstring& path)
 
 bool shellDeleteUndoable(const std::wstring& path)
 {
-    // Given a relative path, the shell deletes for good.
-    const std::wstring entry = toLongEntryPath(path);
-    const int result = recycle(withoutLongPathPrefix(entry));
+    const std::wstring entry = withoutSeparator(path);
+    const std::wstring spelling = withoutLongPathPrefix(entry);
+    const int result = isSpeltAlikeByTheShell(spelling) && mayActOnEntry(entry) ? recycle(spelling) : kInvalidFiles;
     if (result == 0)
         return true;
     if (GetFileAttributesW(entry.c_str()) == INVALID_FILE_ATTRIBUTES && isMissing(GetLastError()))

@@ -52,7 +52,7 @@ bool waitForExclusiveAccess(const IURI& file, int timeoutMs, int pollMs, bool mu
 {
     if (!isFileURI(file))
         return false;
-    const std::wstring path = pathOf(file);
+    const std::wstring path = entryPathOf(file);
     if (!file.hasDirectory() || path.empty())
         throw CInvalidArgError();
 

@@ -1,11 +1,14 @@
 #include "windows/files/FileCopy.h"
 
 #include "core/errors/CFileError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/io/IURI.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
+#include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
+#include "windows/files/Names.h"
 #include "windows/support/Win32Error.h"
 
 namespace orlo::win32 {
@@ -27,7 +30,26 @@ DWORD copyWithProgress(const std::wstring& source, const std::wstring& target, b
     const DWORD error = copied ? NO_ERROR : GetLastError();
     if (progress.error)
         std::rethrow_exception(progress.error);
-    return error == ERROR_REQUEST_ABORTED ? NO_ERROR : error;
+    return error;
+}
+
+DWORD copyTo(const std::wstring& source, const std::wstring& target, bool overwrite, ICopyProgressListener* listener,
+             BOOL& cancel)
+{
+    return listener ? copyWithProgress(source, target, overwrite, *listener, cancel)
+                    : copyQuietly(source, target, overwrite);
+}
+
+/// A copy would write through the link into what it leads to. The copy is made beside it and takes its place.
+DWORD replaceLink(const std::wstring& source, const std::wstring& link, ICopyProgressListener* listener, BOOL& cancel)
+{
+    const std::wstring aside = parentOf(link) + WideText(makeRandomName(L"~", L".tmp")).get();
+    DWORD error = copyTo(source, aside, false, listener, cancel);
+    if (error == NO_ERROR && !MoveFileExW(aside.c_str(), link.c_str(), MOVEFILE_REPLACE_EXISTING))
+        error = GetLastError();
+    if (error != NO_ERROR)
+        DeleteFileW(aside.c_str());
+    return error;
 }
 
 } // namespace
@@ -39,9 +61,17 @@ void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
     if (!isFileURI(source) || !isFileURI(target))
         throw CMethodNotImplementedError("CFileSystem::copyFile");
 
-    const DWORD error = listener ? copyWithProgress(pathOf(source), pathOf(target), overwrite, *listener, cancel)
-                                 : copyQuietly(pathOf(source), pathOf(target), overwrite);
-    if (error != NO_ERROR) {
+    const std::wstring from = entryPathOf(source);
+    const std::wstring to = entryPathOf(target);
+    if (from.empty() || to.empty())
+        throw CInvalidArgError();
+    // Other programs would take such a name for a device.
+    const bool isDevice = isDeviceName(nameOf(from)) || isDeviceName(nameOf(to));
+    const DWORD error = isDevice           ? ERROR_INVALID_NAME
+        : overwrite && isLink(to) ? replaceLink(from, to, listener, cancel)
+                                  : copyTo(from, to, overwrite, listener, cancel);
+    // A listener or the file system's end stopped the copy.
+    if (error != NO_ERROR && !(listener && error == ERROR_REQUEST_ABORTED)) {
         throw CFileError(
             describe(kCopyFailed,
                      {{"%SRC%", source.toString()}, {"%DEST%", target.toString()}, {"%MSG%", systemErrorText(error)}}));

@@ -70,7 +70,7 @@ bool liesWithin(const std::wstring& entry, const std::wstring& folder)
 {
     if (entry.empty() || !openToAsk(folder))
         return false;
-    const std::wstring path = toLongForm(entry);
+    const std::wstring path = toEntryPath(entry);
     if (const std::optional<FileId> id = identify(folder))
         return passesThrough(path, *id) || passesThrough(followLinks(path), *id);
     return endsUpWithin(path, folder);

@@ -19,7 +19,9 @@ bool folderExists(const IURI& uri)
         return getFileSystemManager()->folderExists(uri);
 
     // Behind the long-path prefix "." is a name like any other.
-    const std::wstring path = pathOf(uri);
+    const std::wstring path = entryPathOf(uri);
+    if (path.empty())
+        return false;
     const std::wstring folder = hasLongPathPrefix(path) ? withoutSeparator(path) : withSeparator(path) + L'.';
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -29,7 +31,7 @@ std::uint64_t getFileSize(const IURI& uri)
 {
     if (!isFileURI(uri))
         return getFileSystemManager()->getFileSize(uri);
-    if (const std::optional<FindData> entry = findEntry(pathOf(uri)))
+    if (const std::optional<FindData> entry = findEntry(entryPathOf(uri)))
         return sizeOf(*entry);
     throw CFileNotFoundError(uri);
 }

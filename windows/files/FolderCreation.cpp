@@ -41,7 +41,7 @@ DWORD createEveryLevel(const std::wstring& path)
 bool createLocalFolder(const IURI& folder, bool failIfExists)
 {
     const String text = folder.toString();
-    const std::wstring path = withoutSeparator(pathOf(folder));
+    const std::wstring path = withoutSeparator(entryPathOf(folder));
     if (isFile(path))
         throw CError(describe(kFolderIsFile, {{"%DIR%", text}}));
     if (folderExists(folder)) {

@@ -17,6 +17,11 @@ std::optional<FindData> findEntry(const std::wstring& path)
 
 FolderSearch::FolderSearch(const std::wstring& folder, const std::wstring& pattern)
 {
+    // Without a folder, the pattern alone would search the current one.
+    if (folder.empty()) {
+        end(ERROR_PATH_NOT_FOUND);
+        return;
+    }
     const std::wstring wanted = withSeparator(folder) + pattern;
     m_search.reset(FindFirstFileW(wanted.c_str(), &m_entry));
     if (!m_search)

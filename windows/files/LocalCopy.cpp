@@ -27,17 +27,11 @@ constexpr int kBlockSize = 65535;
 constexpr DWORD kWaitForDataMs = 250;
 constexpr std::uint32_t kNameNumbers = 100000;
 
-/// Names such as "NUL" and "com1.txt" stand for a device in whatever folder they appear.
-bool isDeviceName(const String& name)
-{
-    return toFullPath(WideText(name).get()).starts_with(kDevicePrefix);
-}
-
 /// A foreign file system may give any name; this one is that of a plain file in the folder it is put into.
 String toLocalName(const String& foreignName)
 {
     const String name = makeValidFileName(foreignName, L"_");
-    return isPlainName(name) && !isDeviceName(name) ? name : L"_" + name;
+    return isPlainName(name) && !isDeviceName(WideText(name).view()) ? name : L"_" + name;
 }
 
 String withRandomNumber(const String& name)

@@ -11,6 +11,7 @@
 #include "windows/files/FileIdentity.h"
 #include "windows/files/FileQueries.h"
 #include "windows/files/FolderSearch.h"
+#include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
 #include "windows/files/Names.h"
 #include "windows/support/WideText.h"
@@ -26,10 +27,16 @@ enum class Kind { file, folder };
 
 std::wstring movablePathOf(const IURI& uri)
 {
-    std::wstring path = pathOf(uri);
-    if (!isPlainName(fromWideText(nameOf(path))))
+    const std::wstring path = pathOf(uri);
+    std::wstring entry = isPlainName(fromWideText(nameOf(path))) ? toEntryPath(path) : std::wstring();
+    if (entry.empty())
         throw CInvalidArgError();
-    return path;
+    return entry;
+}
+
+String shown(const std::wstring& path)
+{
+    return fromWideText(withoutLongPathPrefix(path));
 }
 
 bool isOfKind(const std::wstring& path, Kind kind)
@@ -59,7 +66,12 @@ void discard(const std::wstring& path, Kind kind)
 /// and replaces neither a folder nor a read-only file.
 DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind kind)
 {
-    const std::wstring aside = parentOf(toLongForm(target)) + WideText(makeRandomName(L"~", L".tmp")).get();
+    // A file in the same volume takes the target's place in one step, which replaces a link as the entry it is.
+    if (kind == Kind::file && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return NO_ERROR;
+    if (!mayActOnEntry(target))
+        return ERROR_NOT_SUPPORTED;
+    const std::wstring aside = parentOf(target) + WideText(makeRandomName(L"~", L".tmp")).get();
     if (const DWORD error = tryMove(target, aside); error != NO_ERROR)
         return error;
     const DWORD error = tryMove(source, target);
@@ -72,6 +84,11 @@ DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind ki
 
 DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, Kind kind, bool overwrite)
 {
+    // Other programs would take such a name for a device.
+    if (isDeviceName(nameOf(source)) || isDeviceName(nameOf(target)))
+        return ERROR_INVALID_NAME;
+    if (!mayActOnEntry(source))
+        return ERROR_NOT_SUPPORTED;
     const DWORD error = tryMove(source, target);
     const bool isTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
     if (isTaken && overwrite && isOfKind(source, kind) && isOfKind(target, kind) && !liesWithin(source, target))
@@ -101,7 +118,7 @@ void moveLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
         held->onCopyProgress(0, size);
 
     if (const DWORD error = tryMoveOrReplace(from, to, Kind::file, overwrite); error != NO_ERROR) {
-        throw CFileError(describe(kMoveFileFailed, {{"%SRC%", fromWideText(from)}, {"%DEST%", fromWideText(to)}})
+        throw CFileError(describe(kMoveFileFailed, {{"%SRC%", shown(from)}, {"%DEST%", shown(to)}})
                          + formatText(" (Code: %d, %s)", error, systemErrorText(error)));
     }
     if (held)

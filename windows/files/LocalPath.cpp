@@ -28,6 +28,11 @@ std::wstring pathOf(const IURI& uri)
     return std::wstring(WideText(uriToPath(uri, false)).view());
 }
 
+std::wstring entryPathOf(const IURI& uri)
+{
+    return toEntryPath(pathOf(uri));
+}
+
 std::wstring withSeparator(std::wstring path)
 {
     if (!path.ends_with(L'\\') && !path.ends_with(L'/'))
@@ -57,22 +62,6 @@ bool hasWildcard(std::wstring_view path)
 {
     // The kernel knows three more wildcards than "*" and "?".
     return withoutLongPathPrefix(path).find_first_of(L"*?<>\"") != std::wstring::npos;
-}
-
-std::wstring toFullPath(const std::wstring& path)
-{
-    std::wstring full =
-        readPath([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
-    if (full.empty())
-        throwWin32Error(GetLastError());
-    return full;
-}
-
-std::wstring toLongForm(const std::wstring& path)
-{
-    if (hasLongPathPrefix(path))
-        return path;
-    return isWindowsNT() ? addLongPathPrefix(toFullPath(path)) : toFullPath(path);
 }
 
 } // namespace orlo::win32

@@ -2,9 +2,9 @@
 
 #include "data/uri/FileScheme.h"
 #include "windows/support/WideText.h"
+#include "windows/system/EntryPath.h"
 #include "windows/system/WindowsPath.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,8 +16,12 @@ inline constexpr wchar_t kSeparators[] = L"\\/";
 /// Whether the URI stands for a Windows path: its scheme is "file", or it has none.
 bool isDiskURI(const IURI& uri);
 
-/// Empty for a URI of another scheme.
+/// The Windows path of a URI, as messages show it. Empty for a URI of another scheme.
 std::wstring pathOf(const IURI& uri);
+
+/// The path by which the file operations reach the entry that a URI names, and no other: see toEntryPath. Empty for a
+/// URI of another scheme, one without a path, and one of the device namespace.
+std::wstring entryPathOf(const IURI& uri);
 
 /// Appends a backslash unless the path ends in a separator.
 std::wstring withSeparator(std::wstring path);
@@ -33,27 +37,5 @@ std::wstring nameOf(std::wstring_view path);
 
 /// Whether the search functions or the shell would read the path as a pattern.
 bool hasWildcard(std::wstring_view path);
-
-/// The path as Windows resolves it against the current directory. Throws as throwWin32Error does.
-std::wstring toFullPath(const std::wstring& path);
-
-/// The full path behind the long-path prefix, where names of any length and spelling can be appended as they are.
-std::wstring toLongForm(const std::wstring& path);
-
-/// Reads the text of a Windows function that, given a buffer and its size, answers the length of the text or, when that
-/// does not fit, the size it needs. Empty when the function fails.
-template <class Call>
-std::wstring readPath(Call call)
-{
-    constexpr std::uint32_t kUsualSize = 260;
-    std::wstring path;
-    std::uint32_t length = kUsualSize;
-    do {
-        path.resize(length + 1);
-        length = call(path.data(), path.size());
-    } while (length >= path.size());
-    path.resize(length);
-    return path;
-}
 
 } // namespace orlo::win32

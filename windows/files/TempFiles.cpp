@@ -59,7 +59,7 @@ P<IURI> TempFiles::createUniqueFile(const IURI& folder, const String& prefix, co
     DWORD error = NO_ERROR;
     for (int attempt = 0; attempt < kAttempts && error != ERROR_PATH_NOT_FOUND; ++attempt) {
         P<IURI> candidate = childURI(folder, makeRandomName(prefix, suffix));
-        error = tryCreateNewFile(pathOf(*candidate));
+        error = tryCreateNewFile(entryPathOf(*candidate));
         if (error == NO_ERROR)
             return candidate;
     }

@@ -6,6 +6,7 @@
 #include "data/uri/FileScheme.h"
 #include "windows/support/Handles.h"
 #include "windows/support/WideText.h"
+#include "windows/system/EntryPath.h"
 #include "windows/system/WindowsPath.h"
 
 #include <algorithm>
@@ -73,8 +74,10 @@ String CPathes::getPathSeparator() const
 bool CPathes::exists(const IURI& uri) const
 {
     const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (m_version.isNT() ? FILE_SHARE_DELETE : 0);
-    const WideText path(uriToPath(uri, false));
-    const FileHandle file(CreateFileW(path.get(), 0, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::wstring path = toEntryPath(WideText(uriToPath(uri, false)).view());
+    if (path.empty())
+        return false;
+    const FileHandle file(CreateFileW(path.c_str(), 0, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return static_cast<bool>(file);
 }
 

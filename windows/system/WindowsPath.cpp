@@ -2,6 +2,8 @@
 
 #include "core/errors/CError.h"
 
+#include <algorithm>
+
 namespace orlo::win32 {
 namespace {
 
@@ -32,6 +34,24 @@ std::wstring addLongPathPrefix(std::wstring path)
     if (path.starts_with(kUNCPrefix))
         return path.replace(0, kUNCPrefix.size(), kLongUNCPrefix);
     return path.insert(0, kLongPrefix);
+}
+
+std::wstring spellVerbatim(std::wstring_view root, std::wstring_view rest)
+{
+    std::wstring path(root);
+    const std::size_t rootLength = path.size();
+    for (std::size_t begin = 0; begin <= rest.size();) {
+        const std::size_t end = std::min(rest.find_first_of(LR"(\/)", begin), rest.size());
+        const std::wstring_view name = rest.substr(begin, end - begin);
+        if (name == L"..")
+            path.resize(std::max(rootLength, path.find_last_of(L'\\', path.size() - 2) + 1));
+        else if (!name.empty() && name != L".")
+            path.append(name) += L'\\';
+        begin = end + 1;
+    }
+    if (path.size() > rootLength && !rest.ends_with(L'\\') && !rest.ends_with(L'/'))
+        path.pop_back();
+    return addLongPathPrefix(std::move(path));
 }
 
 bool hasLongPathPrefix(std::wstring_view path)

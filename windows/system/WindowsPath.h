@@ -22,6 +22,11 @@ bool hasLongPathPrefix(std::wstring_view path);
 /// The ordinary spelling of a path, whether or not it has a prefix.
 std::wstring withoutLongPathPrefix(std::wstring_view path);
 
+/// A full path in the long-path form, in which Windows takes every name as it stands: no name loses a trailing dot or
+/// blank, and none becomes a device. `root` is a drive's or share's root, or a folder, with its separator; the levels
+/// of `rest` are joined to it with "." and ".." resolved, and a separator at the end is kept. For NT only.
+std::wstring spellVerbatim(std::wstring_view root, std::wstring_view rest);
+
 /// True for a path that begins with a drive letter and its colon.
 inline bool hasDrive(std::wstring_view path)
 {

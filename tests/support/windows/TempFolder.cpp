@@ -85,6 +85,8 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
+    for (const std::wstring& link : m_fileLinks)
+        runOnWineHost({"rm", "-f"}, {longPath(link)});
     Entries entries{{L"", FILE_ATTRIBUTE_DIRECTORY}};
     collect(longPath({}), {}, entries);
     for (const auto& [name, attributes] : std::views::reverse(entries)) {
@@ -136,6 +138,16 @@ P<IURI> TempFolder::linkFolder(std::wstring_view name, std::wstring_view target)
     return uri(std::wstring(name) + L'/');
 }
 
+P<IURI> TempFolder::linkFile(std::wstring_view name, std::wstring_view target) const
+{
+    if (!runOnWineHost({"ln", "-s"}, {longPath(target), longPath(name)}))
+        CreateSymbolicLinkW(longPath(name).c_str(), longPath(target).c_str(), 0);
+    if (!exists(name))
+        throw std::runtime_error("cannot create a link");
+    m_fileLinks.emplace_back(name);
+    return uri(name);
+}
+
 std::string TempFolder::read(std::wstring_view name) const
 {
     const FileHandle file = open(longPath(name), GENERIC_READ, OPEN_EXISTING);
@@ -158,7 +170,7 @@ std::string TempFolder::contents() const
     std::string text;
     for (const auto& [name, attributes] : entries) {
         text += (text.empty() ? "" : " ") + utf8(String(name.c_str()));
-        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || std::ranges::find(m_fileLinks, name) != m_fileLinks.end())
             text += '@';
         else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
             text += '=' + read(name);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orlo {
 
@@ -27,6 +28,9 @@ public:
     /// Makes `name` a link to the folder `target`. Throws when the system lets this user make none.
     P<IURI> linkFolder(std::wstring_view name, std::wstring_view target) const;
 
+    /// The same for a link to the file `target`.
+    P<IURI> linkFile(std::wstring_view name, std::wstring_view target) const;
+
     std::string read(std::wstring_view name) const;
     bool exists(std::wstring_view name) const;
 
@@ -37,6 +41,8 @@ private:
     std::wstring longPath(std::wstring_view name) const;
 
     std::wstring m_root;
+    /// Wine shows a link to a file as the file.
+    mutable std::vector<std::wstring> m_fileLinks;
 };
 
 } // namespace orlo

@@ -3,6 +3,7 @@
 #include "tests/windows/files/AwkwardNames.h"
 #include "tests/windows/files/LocalFileSystem.h"
 #include "windows/files/Deletion.h"
+#include "windows/files/Links.h"
 #include "windows/system/ISystem.h"
 
 #include <shellapi.h>
@@ -66,21 +67,39 @@ TEST_F(Deletion, DeletesAWholeTreeWithOrWithoutTheFinalSlash)
 
 TEST_F(Deletion, NeverEntersALink)
 {
-    temp.write(L"outside/file", "precious");
+    temp.write(L"outside/full/file", "precious");
+    temp.makeFolder(L"outside/empty/");
+    temp.write(L"outside/target", "precious");
     temp.makeFolder(L"tree/");
-    const P<IURI> link = temp.linkFolder(L"tree/link", L"outside");
+    const P<IURI> toFull = temp.linkFolder(L"tree/full", L"outside/full");
+    const P<IURI> toEmpty = temp.linkFolder(L"tree/empty", L"outside/empty");
+    const P<IURI> toFile = temp.linkFile(L"tree/file", L"outside/target");
+    const std::string outside = "outside/ outside/empty/ outside/full/ outside/full/file=precious outside/target=precious";
 
-    for (const P<IURI>& tree : {link, temp.uri(L"tree/")}) {
-        try {
-            files->deleteTree(*tree, false);
-            EXPECT_FALSE(temp.exists(L"tree/link"));
-        } catch (const CError& error) {
-            // Wine cannot remove a link of its host.
-            EXPECT_TRUE(
-                error.getDescription()->startsWithAt(*("Error deleting the folder '" + temp.path(L"tree/link"))));
+    for (const P<IURI>& tree : {toFull, toEmpty, temp.uri(L"tree/")}) {
+        if (actsThroughLinks()) {
+            EXPECT_THROW(files->deleteTree(*tree, false), CError);
+            EXPECT_EQ(temp.contents(), outside + " tree/ tree/empty@ tree/file@ tree/full@");
+        } else {
+            EXPECT_TRUE(files->deleteTree(*tree, false));
+            EXPECT_EQ(temp.contents().substr(0, outside.size()), outside);
         }
-        EXPECT_EQ(temp.read(L"outside/file"), "precious");
     }
+    for (const bool undoable : {false, true}) {
+        if (actsThroughLinks()) {
+            EXPECT_THROW(files->deleteFile(*toFile, undoable), CError);
+        }
+        EXPECT_EQ(temp.read(L"outside/target"), "precious");
+    }
+}
+
+// What Wine cannot show: Windows removes a link itself.
+TEST(LinkDecision, ActsOnALinkOnlyWhereTheSystemDoesNotActThroughIt)
+{
+    EXPECT_TRUE(mayActOnEntry(false, false));
+    EXPECT_TRUE(mayActOnEntry(false, true));
+    EXPECT_TRUE(mayActOnEntry(true, false));
+    EXPECT_FALSE(mayActOnEntry(true, true));
 }
 
 // Asks for the paths only: were this to fail, deleting them would empty a drive.
@@ -89,7 +108,8 @@ TEST(DeletablePath, IsNoneWhereWindowsWouldReadSomethingElse)
     for (const char* text : {"", "file:", "file://", "file:///", "file:////", "file:///.", "file:///%20", "?query",
                              "file:///C:/a/...", "file:///C:/a/*", "file:///C:/%3F/b", "file:///C:/a/%3C", "web:/C:/a"})
         EXPECT_EQ(deletablePathOf(CURI(String(text))), std::nullopt) << text;
-    EXPECT_EQ(deletablePathOf(CURI(String("/C:/a/.b/"))), L"C:\\a\\.b\\");
+    EXPECT_EQ(deletablePathOf(CURI(String("/C:/a/.b/"))), LR"(\\?\C:\a\.b\)");
+    EXPECT_EQ(deletablePathOf(CURI(String("file:///C:/a/b./"))), LR"(\\?\C:\a\b.\)");
 }
 
 TEST_F(Deletion, DeletesNothingForAPatternOrAnotherScheme)

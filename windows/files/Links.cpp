@@ -1,0 +1,71 @@
+#include "windows/files/Links.h"
+
+#include "core/text/String.h"
+#include "windows/files/FolderSearch.h"
+#include "windows/files/LocalPath.h"
+#include "windows/support/EntryPoint.h"
+#include "windows/support/Handles.h"
+
+namespace orlo::win32 {
+namespace {
+
+/// Where the entry leads, as the system tells it; empty where it cannot.
+std::wstring finalPathOf(const std::wstring& path)
+{
+    auto* getFinalPath =
+        findEntryPoint<decltype(GetFinalPathNameByHandleW)>(L"kernel32.dll", "GetFinalPathNameByHandleW");
+    const FileHandle entry(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                       nullptr));
+    if (!getFinalPath || !entry)
+        return {};
+    return readPath([&](wchar_t* buffer, DWORD size) { return getFinalPath(entry.get(), buffer, size, 0); });
+}
+
+/// A system that acts through links also resolves the handle of one to what it leads to.
+bool leadsElsewhere(const std::wstring& path)
+{
+    const std::wstring entry = withoutSeparator(path);
+    const std::wstring parent = parentOf(entry);
+    const std::wstring place = finalPathOf(entry);
+    const std::wstring parentPlace = parent.empty() ? std::wstring() : finalPathOf(parent);
+    if (place.empty() || parentPlace.empty())
+        return false;
+    const String spelt = fromWideText(withSeparator(parentPlace) + nameOf(entry));
+    return !spelt->equalsAtNoCase(*fromWideText(place));
+}
+
+} // namespace
+
+bool isLink(const FindData& entry)
+{
+    const DWORD tag = entry.dwReserved0;
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && (tag == 0 || IsReparseTagNameSurrogate(tag));
+}
+
+bool isLink(const std::wstring& path)
+{
+    const std::wstring entry = withoutSeparator(path);
+    if (const std::optional<FindData> found = findEntry(entry)) {
+        if (isLink(*found))
+            return true;
+    } else if (const DWORD attributes = GetFileAttributesW(entry.c_str());
+               attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        // An entry that cannot be listed may be any kind of reparse point.
+        return true;
+    }
+    return actsThroughLinks() && leadsElsewhere(entry);
+}
+
+bool actsThroughLinks()
+{
+    static const bool isWine = findEntryPoint<const char*()>(L"ntdll.dll", "wine_get_version") != nullptr;
+    return isWine;
+}
+
+bool mayActOnEntry(const std::wstring& path)
+{
+    return mayActOnEntry(isLink(path), actsThroughLinks());
+}
+
+} // namespace orlo::win32

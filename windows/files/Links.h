@@ -1,0 +1,31 @@
+#pragma once
+
+#include "windows/files/FolderSearch.h"
+
+#include <string>
+
+// Links: symbolic links, junctions and mount points, each an entry of its own that leads to another.
+namespace orlo::win32 {
+
+/// Not every reparse point leads elsewhere: a folder that is kept in the cloud holds entries of its own.
+bool isLink(const FindData& entry);
+
+/// Whether the entry at the path, which has the long-path form, is a link. Where the system acts through links (see
+/// below), it also sees a link to a file that shows as a plain file.
+bool isLink(const std::wstring& path);
+
+/// Whether the calls that delete, move or remove an entry act, for a link, on what it leads to, as Wine does with the
+/// links of its host. Windows acts on the link itself.
+bool actsThroughLinks();
+
+/// Whether an operation may delete, move or remove the entry by its own name: not a link where the system would act on
+/// what the link leads to instead.
+constexpr bool mayActOnEntry(bool isLink, bool systemActsThroughLinks)
+{
+    return !isLink || !systemActsThroughLinks;
+}
+
+/// The same for the entry at the path, on this system.
+bool mayActOnEntry(const std::wstring& path);
+
+} // namespace orlo::win32
