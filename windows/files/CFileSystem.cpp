@@ -161,8 +161,7 @@ bool CFileSystem::isVolumeID(const String& id) const
 P<IFileSystemVolume> CFileSystem::getVolume(const IURI& uri) const
 {
     const String path = uriToPath(*toFileURI(uri), false);
-    const String mountPoint = m_volumes.getVolumePathName(path);
-    return newObject<CFileSystemVolume>(mountPoint->isEmpty() ? rootOfPath(path) : mountPoint);
+    return newObject<CFileSystemVolume>(volumeRootOf(path, m_volumes.getVolumePathName(path)));
 }
 
 P<IFileSystemVolume> CFileSystem::getVolumeByID(const String& id) const
@@ -187,6 +186,18 @@ P<IConstEnum> CFileSystem::getVolumeIDs(const String& scheme) const
 std::uint64_t CFileSystem::getFreeSpace(const IURI& uri) const
 {
     return castOrThrow<IWin32FileSystemVolume>(getVolume(uri))->getFreeSpaceForCaller();
+}
+
+String volumeRootOf(const String& path, const String& mountPoint)
+{
+    // A long path is spelt with a prefix, which names no volume, and under which Windows may not find the share.
+    const String plainPath = fromWideText(withoutLongPathPrefix(WideText(path).view()));
+    const String plainMountPoint = fromWideText(withoutLongPathPrefix(WideText(mountPoint).view()));
+    const bool isShareRoot = plainMountPoint->startsWithAt(LR"(\\)") && plainMountPoint->getLength() > 2;
+    if (plainMountPoint->isEmpty() || !plainPath->startsWithAtNoCase(*plainMountPoint)
+        || (plainMountPoint->startsWithAt(LR"(\\)") && !isShareRoot))
+        return rootOfPath(plainPath);
+    return plainMountPoint;
 }
 
 String rootOfPath(const String& path)

@@ -70,6 +70,10 @@ private:
     const std::shared_ptr<BOOL> m_cancelCopies = std::make_shared<BOOL>(FALSE);
 };
 
+/// The root of the volume that holds the path, given where Windows says that it is mounted: the drive's or share's
+/// root where Windows says nothing, or nothing that lies on the path. The same for a long path as for a short one.
+String volumeRootOf(const String& path, const String& mountPoint);
+
 /// The root that a drive or UNC path spells, with its separator. Throws CURITypeNotSupportedError for any other path.
 String rootOfPath(const String& path);
 

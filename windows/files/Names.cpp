@@ -80,7 +80,7 @@ P<IURI> rebaseURI(const IURI& uri, const IURI& fromBase, const IURI& toBase)
             return nullptr;
     }
     result = adaptToBase(result, fromBase, toBase);
-    if (!uri.isRelative() && leadsOut(*result))
+    if (leadsOut(*result))
         return nullptr;
     result->resolve(toBase);
     return result;

@@ -84,6 +84,24 @@ TEST_F(Creation, GivesUpBelowARootThatDoesNotExist)
     EXPECT_THROW(system.createUniqueFolder(*onMissingDrive("a/"), "", ""), CError);
 }
 
+TEST_F(Creation, RefusesAURIWithoutAPath)
+{
+    for (const char* text : {"file:", "file://", "file:?q"}) {
+        EXPECT_THROW(system.createFolder(CURI(String(text)), false), CError) << text;
+        EXPECT_FALSE(system.folderExists(CURI(String(text)))) << text;
+    }
+}
+
+TEST_F(Creation, CreatesFoldersNamedAsTheyAreSpelt)
+{
+    temp.makeFolder(L"dd/");
+    for (const wchar_t* name : {L"dd./", L"dd /", L"NUL/"}) {
+        EXPECT_FALSE(system.folderExists(*temp.uri(name)));
+    }
+    EXPECT_TRUE(system.createFolder(*temp.uri(L"dd./sub./"), true));
+    EXPECT_EQ(temp.contents(), "dd./ dd./sub./ dd/");
+}
+
 TEST_F(Creation, CreatesMissingLevelsOfAnotherSchemeFromTheTop)
 {
     const MountedFake fake(*getFileSystemManager(), "fake");

@@ -67,6 +67,32 @@ TEST_F(FileSystem, FindsTheVolumeOfAFileAmongThoseItLists)
     EXPECT_GT(files->getFreeSpace(*temp.uri()), 0U);
 }
 
+TEST_F(FileSystem, GivesALongPathTheVolumeOfAShortOneInTheSamePlace)
+{
+    const std::wstring deep = std::wstring(130, L'a') + L'/' + std::wstring(130, L'b');
+    EXPECT_EQ(files->getVolume(*temp.write(deep))->getID(), files->getVolume(*temp.write(L"a"))->getID());
+}
+
+TEST(VolumeRootOf, IsWhereTheVolumeIsMountedOrElseTheRootThatThePathSpells)
+{
+    const String longShare = String(LR"(\\?\UNC\server\share\)") + std::wstring(250, L'a').c_str();
+    const struct {
+        String path;
+        String mountPoint;
+        const char* expected;
+    } cases[] = {
+        {R"(C:\a\b)", R"(C:\)", R"(C:\)"},
+        {R"(C:\m\b)", R"(C:\m\)", R"(C:\m\)"},
+        {R"(\\?\C:\a\b)", R"(\\?\C:\)", R"(C:\)"},
+        {longShare, R"(\\?\UNC\)", R"(\\server\share\)"},
+        {longShare, "", R"(\\server\share\)"},
+        {R"(\\server\share\a)", R"(\\server\share\)", R"(\\server\share\)"},
+        {R"(C:\a\b)", R"(D:\)", R"(C:\)"},
+    };
+    for (const auto& [path, mountPoint, expected] : cases)
+        EXPECT_EQ(volumeRootOf(path, mountPoint), expected) << utf8(path);
+}
+
 TEST(RootOfPath, IsTheDriveOrTheShare)
 {
     EXPECT_EQ(rootOfPath(R"(\\server\share\a\b)"), R"(\\server\share\)");

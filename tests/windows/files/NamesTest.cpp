@@ -49,6 +49,10 @@ TEST(Names, RebasesOnlyWhatLiesUnderTheOldBase)
         {"web://h/a/%2E%2E/x", "web://h/a/", "file:///C:/z/", "null"},
         {"file:///C:/a/b%5C..%5C..%5Cx", "file:///C:/a/", "file:///D:/z/", "null"},
         {"web://h/a/%20../x", "web://h/a/", "file:///C:/z/", "null"},
+        {"../../Windows/evil.dll", "", "file:///C:/z/", "null"},
+        {"a/../../x", "web://h/a/", "file:///C:/z/", "null"},
+        {"a/../x", "web://h/a/", "web://k/z/", "web://k/z/x"},
+        {"/x", "", "web://k/z/", "null"},
     };
     for (const auto& [uri, from, to, expected] : cases) {
         const P<IURI> result = rebaseURI(CURI(String(uri)), CURI(String(from)), CURI(String(to)));
