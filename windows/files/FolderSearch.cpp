@@ -10,9 +10,17 @@ std::optional<FindData> findEntry(const std::wstring& path)
         SetLastError(ERROR_FILE_NOT_FOUND);
         return std::nullopt;
     }
+    // The search reads the name as a pattern still, in which "n." also matches "n".
+    const String name = fromWideText(nameOf(path));
     FindData entry{};
     const FindHandle search(FindFirstFileW(path.c_str(), &entry));
-    return search ? std::optional(entry) : std::nullopt;
+    for (bool found = static_cast<bool>(search); found; found = FindNextFileW(search.get(), &entry)) {
+        if (name->equalsAtNoCase(*String(entry.cFileName)) || name->equalsAtNoCase(*String(entry.cAlternateFileName)))
+            return entry;
+    }
+    if (search)
+        SetLastError(ERROR_FILE_NOT_FOUND);
+    return std::nullopt;
 }
 
 FolderSearch::FolderSearch(const std::wstring& folder, const std::wstring& pattern)

@@ -6,6 +6,8 @@
 #include "windows/support/EntryPoint.h"
 #include "windows/support/Handles.h"
 
+#include <algorithm>
+
 namespace orlo::win32 {
 namespace {
 
@@ -22,17 +24,33 @@ std::wstring finalPathOf(const std::wstring& path)
     return readPath([&](wchar_t* buffer, DWORD size) { return getFinalPath(entry.get(), buffer, size, 0); });
 }
 
-/// A system that acts through links also resolves the handle of one to what it leads to.
-bool leadsElsewhere(const std::wstring& path)
+/// The path without the dots and blanks at the ends of its names, which such a system drops from final paths.
+String withoutTrailingDots(const std::wstring& path)
 {
-    const std::wstring entry = withoutSeparator(path);
+    std::wstring result;
+    for (std::size_t begin = 0; begin <= path.size();) {
+        const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
+        std::wstring_view name = std::wstring_view(path).substr(begin, end - begin);
+        if (name != L"." && name != L"..")
+            name = name.substr(0, name.find_last_not_of(L". ") + 1);
+        result.append(name);
+        if (end < path.size())
+            result += L'\\';
+        begin = end + 1;
+    }
+    return fromWideText(result);
+}
+
+/// A system that acts through links also resolves the handle of one to what it leads to.
+bool leadsElsewhere(const std::wstring& entry)
+{
     const std::wstring parent = parentOf(entry);
     const std::wstring place = finalPathOf(entry);
     const std::wstring parentPlace = parent.empty() ? std::wstring() : finalPathOf(parent);
     if (place.empty() || parentPlace.empty())
         return false;
-    const String spelt = fromWideText(withSeparator(parentPlace) + nameOf(entry));
-    return !spelt->equalsAtNoCase(*fromWideText(place));
+    const String spelt = withoutTrailingDots(withSeparator(parentPlace) + nameOf(entry));
+    return !spelt->equalsAtNoCase(*withoutTrailingDots(withoutSeparator(place)));
 }
 
 } // namespace

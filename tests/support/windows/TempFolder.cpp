@@ -170,7 +170,9 @@ std::string TempFolder::contents() const
     std::string text;
     for (const auto& [name, attributes] : entries) {
         text += (text.empty() ? "" : " ") + utf8(String(name.c_str()));
-        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || std::ranges::find(m_fileLinks, name) != m_fileLinks.end())
+        const bool isFileLink = std::ranges::find(m_fileLinks, name) != m_fileLinks.end()
+            && runOnWineHost({"test", "-L"}, {longPath(name)});
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || isFileLink)
             text += '@';
         else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
             text += '=' + read(name);

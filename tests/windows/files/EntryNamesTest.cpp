@@ -1,0 +1,213 @@
+#include "core/errors/CError.h"
+#include "core/errors/CFileNotFoundError.h"
+#include "data/filesystem/IFileObject.h"
+#include "data/filesystem/IFileSystemManager.h"
+#include "tests/windows/files/AwkwardNames.h"
+#include "tests/windows/files/LocalFileSystem.h"
+#include "windows/files/Links.h"
+#include "windows/system/ISystem.h"
+
+#include <functional>
+
+// Each operation acts on the entry that it names, in each of the three ways to it, and leaves all else as it was.
+namespace orlo::win32 {
+namespace {
+
+using Check = std::function<bool(const IURI&)>;
+using Transfer = std::function<void(const IURI&, const IURI&)>;
+
+/// One way to the file operations. Those that it lacks are empty. Transfers overwrite.
+struct Way {
+    const char* name;
+    Check fileExists;
+    Check deleteFile;
+    Check deleteTree;
+    Transfer copyFile;
+    Transfer moveFile;
+    Transfer moveFolder;
+};
+
+class EntryNames : public LocalFileSystem {
+protected:
+    std::vector<Way> ways() const
+    {
+        ISystem& system = *getSystem();
+        IFileSystemManager& manager = *getFileSystemManager();
+        IFileSystem& local = *files;
+        return {
+            {"system", [&](const IURI& uri) { return system.fileExists(uri); },
+             [&](const IURI& uri) { return system.deleteFile(uri); },
+             [&](const IURI& uri) { return system.deleteTree(uri); },
+             [&](const IURI& from, const IURI& to) { system.copyFile(from, to, true); },
+             [&](const IURI& from, const IURI& to) { system.moveFile(from, to, true); },
+             [&](const IURI& from, const IURI& to) { system.moveFolder(from, to, true); }},
+            {"file system", [&](const IURI& uri) { return isFileIn(local, uri); },
+             [&](const IURI& uri) { return local.deleteFile(uri, false); },
+             [&](const IURI& uri) { return local.deleteTree(uri, false); },
+             [&](const IURI& from, const IURI& to) { local.copyFile(from, to, true, nullptr); }, nullptr, nullptr},
+            {"manager", [&](const IURI& uri) { return manager.fileExists(uri); },
+             [&](const IURI& uri) { return manager.deleteFile(uri, false); },
+             [&](const IURI& uri) { return manager.deleteTree(uri, false); },
+             [&](const IURI& from, const IURI& to) { manager.copyFile(from, to, true, nullptr); },
+             [&](const IURI& from, const IURI& to) { manager.moveFile(from, to, true); },
+             [&](const IURI& from, const IURI& to) { manager.moveFolder(from, to, true); }},
+        };
+    }
+
+private:
+    static bool isFileIn(IFileSystem& fileSystem, const IURI& uri)
+    {
+        try {
+            return fileSystem.getFileObject(uri)->isFile();
+        } catch (const CFileNotFoundError&) {
+            return false;
+        }
+    }
+};
+
+/// A name that Windows, left to itself, takes for its neighbour.
+struct Neighbours {
+    const wchar_t* name;
+    const wchar_t* neighbour;
+    const char* sorted; ///< The contents of a folder of the two, "named" in the name and "other" in its neighbour.
+};
+
+constexpr Neighbours kNeighbours[] = {
+    {L"n.", L"n", "n=other n.=named"},
+    {L"s ", L"s", "s=other s =named"},
+};
+
+TEST_F(EntryNames, ActOnANameThatEndsInADotOrABlankAndNotOnItsNeighbour)
+{
+    for (const Way& way : ways()) {
+        for (const auto& [name, neighbour, sorted] : kNeighbours) {
+            SCOPED_TRACE(way.name + (" " + utf8(String(name))));
+            const std::string both = sorted;
+            const TempFolder place;
+            place.write(neighbour, "other");
+            const P<IURI> named = place.write(name, "named");
+            const P<IURI> source = place.write(L"a", "a");
+
+            EXPECT_TRUE(way.fileExists(*named));
+            way.copyFile(*named, *place.uri(L"c"));
+            EXPECT_EQ(place.read(L"c"), "named");
+            way.copyFile(*source, *named);
+            EXPECT_EQ(place.contents(), "a=a c=named " + std::string(sorted).replace(both.find("named"), 5, "a"));
+
+            EXPECT_TRUE(way.deleteFile(*named));
+            EXPECT_FALSE(way.fileExists(*named));
+            EXPECT_FALSE(way.deleteFile(*named));
+            EXPECT_EQ(place.contents(), "a=a c=named " + utf8(String(neighbour)) + "=other");
+
+            if (way.moveFile) {
+                way.moveFile(*source, *named);
+                EXPECT_EQ(place.contents(), "c=named " + std::string(sorted).replace(both.find("named"), 5, "a"));
+            }
+        }
+    }
+}
+
+TEST_F(EntryNames, DeleteAFolderThatEndsInADotAndNotItsNeighbour)
+{
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        place.write(L"dd/f", "other");
+        for (const wchar_t* folder : {L"dd./", L"dd.", L"dd /"}) {
+            place.write(std::wstring(folder).substr(0, 3) + L"/f", "named");
+            EXPECT_TRUE(way.deleteTree(*place.uri(folder))) << utf8(String(folder));
+            EXPECT_EQ(place.contents(), "dd/ dd/f=other");
+        }
+    }
+}
+
+TEST_F(EntryNames, NeverTakeADeviceForASourceOrATarget)
+{
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        const P<IURI> source = place.write(L"a", "a");
+        const P<IURI> target = place.write(L"b", "b");
+        const P<IURI> device = place.write(L"NUL", "file");
+        const std::string before = place.contents();
+
+        for (const wchar_t* name : {L"NUL", L"nul.txt", L"COM1", L"aux .tar.gz"}) {
+            EXPECT_THROW(way.copyFile(*source, *place.uri(name)), CError) << utf8(String(name));
+            if (way.moveFile) {
+                EXPECT_THROW(way.moveFile(*source, *place.uri(name)), CError) << utf8(String(name));
+            }
+        }
+        EXPECT_THROW(way.copyFile(*device, *target), CError);
+        if (way.moveFile) {
+            EXPECT_THROW(way.moveFile(*device, *target), CError);
+        }
+        EXPECT_EQ(place.contents(), before);
+    }
+}
+
+TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
+{
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        place.write(L"outside/target", "precious");
+        place.write(L"outside/full/f", "precious");
+        place.makeFolder(L"outside/empty/");
+        const P<IURI> toFile = place.linkFile(L"file", L"outside/target");
+        const P<IURI> toFull = place.linkFolder(L"full", L"outside/full");
+        const P<IURI> toEmpty = place.linkFolder(L"empty", L"outside/empty");
+        const std::string outside = " outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
+
+        way.copyFile(*place.write(L"a", "new"), *toFile);
+        EXPECT_EQ(place.contents(), "a=new empty@ file=new full@" + outside);
+        if (way.moveFile) {
+            place.linkFile(L"file2", L"outside/target");
+            way.moveFile(*place.uri(L"a"), *place.uri(L"file2"));
+            EXPECT_EQ(place.contents(), "empty@ file=new file2=new full@" + outside);
+        }
+        if (way.moveFolder) {
+            place.write(L"folder/g", "new");
+            for (const P<IURI>& link : {toFull, toEmpty}) {
+                try {
+                    way.moveFolder(*place.uri(L"folder/"), *link);
+                } catch (const CError&) {
+                    // Where the system acts through links, a link cannot be replaced.
+                    EXPECT_TRUE(actsThroughLinks());
+                }
+            }
+            EXPECT_EQ(place.contents().substr(place.contents().find(" outside/")), outside);
+        }
+    }
+}
+
+TEST_F(EntryNames, CopyMoveAndDeleteNamesOfEveryKind)
+{
+    std::vector<std::wstring> names(awkwardNames().begin(), awkwardNames().end());
+    const auto base = static_cast<std::size_t>(temp.path()->getLength());
+    for (const std::size_t length : {240U, 259U, 260U, 280U})
+        names.push_back(std::wstring(length - base - 2, L'x') + L"%#");
+
+    for (const Way& way : ways()) {
+        for (const std::wstring& name : names) {
+            SCOPED_TRACE(way.name + (" " + utf8(String(name.c_str()))));
+            EXPECT_EQ(temp.contents(), "");
+            const P<IURI> file = temp.write(name, "content");
+            const P<IURI> copy = temp.uri(name + L"2");
+            way.copyFile(*file, *copy);
+            EXPECT_EQ(temp.read(name + L"2"), "content");
+            // The manager recycles what it moved, which the shell cannot do from MAX_PATH on.
+            const bool canMove = way.moveFile && (way.moveFolder == nullptr || std::string(way.name) != "manager"
+                                                  || temp.path(name + L"2")->getLength() < MAX_PATH);
+            if (canMove) {
+                way.moveFile(*copy, *file);
+                EXPECT_FALSE(temp.exists(name + L"2"));
+            }
+            EXPECT_TRUE(way.deleteFile(*file));
+            way.deleteFile(*copy);
+            EXPECT_EQ(temp.contents().find("content"), std::string::npos);
+        }
+    }
+}
+
+} // namespace
+} // namespace orlo::win32
