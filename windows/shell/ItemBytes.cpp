@@ -7,6 +7,9 @@
 namespace orlo::win32 {
 namespace {
 
+/// More than the fixed part of any kind of item that the shell knows, the terminator included.
+constexpr std::size_t kTrailingZeros = 64;
+
 const std::byte* addressOf(const ITEMIDLIST* item)
 {
     return reinterpret_cast<const std::byte*>(item);
@@ -37,13 +40,14 @@ SplitItems splitAtLastItem(const ITEMIDLIST* list)
 
 TaskMemory<ITEMIDLIST> makeItemIDList(ItemBytes head, ItemBytes tail)
 {
-    // The terminator is a whole ITEMIDLIST of zeros, so that reading it as one stays inside the block.
-    void* block = CoTaskMemAlloc(head.size() + tail.size() + sizeof(ITEMIDLIST));
+    // The terminator is followed by zeros, so that the shell, reading an item that is too short as what its kind holds
+    // (a class id, a drive's name), reads them and stays inside the block.
+    void* block = CoTaskMemAlloc(head.size() + tail.size() + kTrailingZeros);
     if (!block)
         throw CError(L"could not allocate memory");
     std::byte* end = std::ranges::copy(head, static_cast<std::byte*>(block)).out;
     end = std::ranges::copy(tail, end).out;
-    std::fill_n(end, sizeof(ITEMIDLIST), std::byte{});
+    std::fill_n(end, kTrailingZeros, std::byte{});
     return TaskMemory<ITEMIDLIST>(static_cast<ITEMIDLIST*>(block));
 }
 

@@ -1,4 +1,5 @@
 #include "core/errors/CFileNotFoundError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/object/Cast.h"
 #include "data/filesystem/IFileObjectCursor.h"
 #include "data/filesystem/IListingStatus.h"
@@ -122,6 +123,26 @@ TEST_F(FileObject, CursorListsWhatMatchesAndNoDotEntries)
     EXPECT_EQ(namesOf(files->createFolderCursor(*temp.uri(), "*.txt")), Names{"a.txt"});
     for (const P<IURI>& folder : {empty, temp.uri(L"missing/"), temp.uri(L"a.txt")})
         EXPECT_EQ(namesOf(files->createFolderCursor(*folder, null)), Names{});
+}
+
+TEST_F(FileObject, CursorRefusesAPatternThatLeadsOutOfItsFolder)
+{
+    temp.write(L"sub/inner.txt");
+    for (const char* pattern : {"sub\\*", "sub/*", "..\\*", "..", "*..*"})
+        EXPECT_THROW(files->createFolderCursor(*temp.uri(L"sub/"), pattern), CInvalidArgError) << pattern;
+}
+
+TEST_F(FileObject, CursorListsNamesThatEndInADotOrABlankAsTheyAre)
+{
+    for (const wchar_t* name : {L"n", L"n.", L"s ", L"dd./f"})
+        temp.write(name);
+
+    EXPECT_EQ(namesOf(files->createFolderCursor(*temp.uri(), "")), (Names{"n", "n.", "s ", "dd."}));
+    const P<IFileObjectCursor> cursor = files->createFolderCursor(*temp.uri(L"dd./"), null);
+    ASSERT_TRUE(cursor->next());
+    EXPECT_EQ(cursor->getURI()->toString(), temp.uri(L"dd./f")->toString());
+    EXPECT_EQ(files->getFileObject(*cursor->getURI())->getName(), "f");
+    EXPECT_THROW(files->getFileObject(*temp.uri(L"s")), CFileNotFoundError);
 }
 
 TEST_F(FileObject, CursorTellsAFolderThatCannotBeReadFromAnEmptyOne)

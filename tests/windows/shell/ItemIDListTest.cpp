@@ -115,6 +115,21 @@ TEST(ShellURI, ReadsSegmentsAsItems)
         EXPECT_EQ(bytesOf(decode(text)), bytes) << text;
 }
 
+// The shell reads an item as what its kind holds, such as the 16-byte class id of a root item, whatever its size.
+TEST(ShellURI, HandsOverZerosBehindEveryList)
+{
+    constexpr std::size_t kRootItemSize = 20;
+    IMalloc* allocator = nullptr;
+    ASSERT_EQ(CoGetMalloc(1, &allocator), S_OK);
+    for (const char* text : {"shellid:/1f/", "shellid:/1f", "shellid:/141f/00ab", "shellid:/ab//"}) {
+        const P<CItemIDList> list = decode(text);
+        const auto* start = reinterpret_cast<const std::uint8_t*>(list->getItemIDList());
+        const std::size_t size = ILGetSize(list->getItemIDList());
+        ASSERT_GE(allocator->GetSize(const_cast<ITEMIDLIST*>(list->getItemIDList())), size + kRootItemSize) << text;
+        EXPECT_EQ(Bytes(start + size - 2, start + size + kRootItemSize), Bytes(kRootItemSize + 2, 0)) << text;
+    }
+}
+
 TEST(ShellURI, RefusesWhatIsNoList)
 {
     EXPECT_THROW(decode("file:///C:/"), CURITypeNotSupportedError);
