@@ -67,7 +67,7 @@ void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
         throw CInvalidArgError();
     // Other programs would take such a name for a device.
     const bool isDevice = isDeviceName(nameOf(from)) || isDeviceName(nameOf(to));
-    const DWORD error = isDevice           ? ERROR_INVALID_NAME
+    const DWORD error = isDevice  ? ERROR_INVALID_NAME
         : overwrite && isLink(to) ? replaceLink(from, to, listener, cancel)
                                   : copyTo(from, to, overwrite, listener, cancel);
     // A listener or the file system's end stopped the copy.

@@ -30,7 +30,7 @@ String withoutTrailingDots(const std::wstring& path)
     std::wstring result;
     for (std::size_t begin = 0; begin <= path.size();) {
         const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
-        std::wstring_view name = std::wstring_view(path).substr(begin, end - begin);
+        std::wstring_view name = std::wstring_view{path}.substr(begin, end - begin);
         if (name != L"." && name != L"..")
             name = name.substr(0, name.find_last_not_of(L". ") + 1);
         result.append(name);

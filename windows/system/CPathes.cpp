@@ -77,7 +77,8 @@ bool CPathes::exists(const IURI& uri) const
     const std::wstring path = toEntryPath(WideText(uriToPath(uri, false)).view());
     if (path.empty())
         return false;
-    const FileHandle file(CreateFileW(path.c_str(), 0, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const FileHandle file(
+        CreateFileW(path.c_str(), 0, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return static_cast<bool>(file);
 }
 

@@ -43,7 +43,8 @@ std::wstring withSeparator(std::wstring path)
 std::wstring spellFullPath(std::wstring_view path)
 {
     const std::size_t root = rootLengthOf(path);
-    return root == 0 ? std::wstring() : spellVerbatim(withSeparator(std::wstring(path.substr(0, root))), path.substr(root));
+    return root == 0 ? std::wstring()
+                     : spellVerbatim(withSeparator(std::wstring(path.substr(0, root))), path.substr(root));
 }
 
 } // namespace
@@ -74,12 +75,13 @@ std::wstring toEntryPath(std::wstring_view path)
     const bool isDriveRelative = hasDrive(plain);
     const std::size_t start = isDriveRelative ? 2 : (isSeparator(plain.front()) ? 1 : 0);
     const std::wstring from = isDriveRelative ? plain.substr(0, 2) : (start == 0 ? L"." : L"\\");
-    return spellFullPath(withSeparator(toFullPath(from)).append(std::wstring_view(plain).substr(start)));
+    return spellFullPath(withSeparator(toFullPath(from)).append(std::wstring_view{plain}.substr(start)));
 }
 
 bool isDeviceName(std::wstring_view name)
 {
-    static constexpr std::array<std::wstring_view, 6> kDevices = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+    static constexpr std::array<std::wstring_view, 6> kDevices = {L"CON", L"PRN",    L"AUX",
+                                                                  L"NUL", L"CONIN$", L"CONOUT$"};
     static constexpr std::wstring_view kDeviceNumbers = L"123456789\u00B9\u00B2\u00B3";
 
     // Windows drops the dots and blanks at the end, then all from the first dot or colon, then blanks once more.
@@ -87,7 +89,8 @@ bool isDeviceName(std::wstring_view name)
     name = name.substr(0, name.find_first_of(L".:"));
     name = name.substr(0, name.find_last_not_of(L' ') + 1);
     std::wstring base(name);
-    std::ranges::transform(base, base.begin(), [](wchar_t unit) { return L'a' <= unit && unit <= L'z' ? unit - L'a' + L'A' : unit; });
+    std::ranges::transform(base, base.begin(),
+                           [](wchar_t unit) { return L'a' <= unit && unit <= L'z' ? unit - L'a' + L'A' : unit; });
 
     if (std::ranges::find(kDevices, base) != kDevices.end())
         return true;

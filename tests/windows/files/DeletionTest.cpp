@@ -74,7 +74,8 @@ TEST_F(Deletion, NeverEntersALink)
     const P<IURI> toFull = temp.linkFolder(L"tree/full", L"outside/full");
     const P<IURI> toEmpty = temp.linkFolder(L"tree/empty", L"outside/empty");
     const P<IURI> toFile = temp.linkFile(L"tree/file", L"outside/target");
-    const std::string outside = "outside/ outside/empty/ outside/full/ outside/full/file=precious outside/target=precious";
+    const std::string outside =
+        "outside/ outside/empty/ outside/full/ outside/full/file=precious outside/target=precious";
 
     for (const P<IURI>& tree : {toFull, toEmpty, temp.uri(L"tree/")}) {
         if (actsThroughLinks()) {

@@ -156,7 +156,8 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
         const P<IURI> toFile = place.linkFile(L"file", L"outside/target");
         const P<IURI> toFull = place.linkFolder(L"full", L"outside/full");
         const P<IURI> toEmpty = place.linkFolder(L"empty", L"outside/empty");
-        const std::string outside = " outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
+        const std::string outside =
+            " outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
 
         way.copyFile(*place.write(L"a", "new"), *toFile);
         EXPECT_EQ(place.contents(), "a=new empty@ file=new full@" + outside);
@@ -196,8 +197,9 @@ TEST_F(EntryNames, CopyMoveAndDeleteNamesOfEveryKind)
             way.copyFile(*file, *copy);
             EXPECT_EQ(temp.read(name + L"2"), "content");
             // The manager recycles what it moved, which the shell cannot do from MAX_PATH on.
-            const bool canMove = way.moveFile && (way.moveFolder == nullptr || std::string(way.name) != "manager"
-                                                  || temp.path(name + L"2")->getLength() < MAX_PATH);
+            const bool canMove = way.moveFile
+                && (way.moveFolder == nullptr || std::string(way.name) != "manager"
+                    || temp.path(name + L"2")->getLength() < MAX_PATH);
             if (canMove) {
                 way.moveFile(*copy, *file);
                 EXPECT_FALSE(temp.exists(name + L"2"));

@@ -81,12 +81,9 @@ TEST(VolumeRootOf, IsWhereTheVolumeIsMountedOrElseTheRootThatThePathSpells)
         String mountPoint;
         const char* expected;
     } cases[] = {
-        {R"(C:\a\b)", R"(C:\)", R"(C:\)"},
-        {R"(C:\m\b)", R"(C:\m\)", R"(C:\m\)"},
-        {R"(\\?\C:\a\b)", R"(\\?\C:\)", R"(C:\)"},
-        {longShare, R"(\\?\UNC\)", R"(\\server\share\)"},
-        {longShare, "", R"(\\server\share\)"},
-        {R"(\\server\share\a)", R"(\\server\share\)", R"(\\server\share\)"},
+        {R"(C:\a\b)", R"(C:\)", R"(C:\)"},         {R"(C:\m\b)", R"(C:\m\)", R"(C:\m\)"},
+        {R"(\\?\C:\a\b)", R"(\\?\C:\)", R"(C:\)"}, {longShare, R"(\\?\UNC\)", R"(\\server\share\)"},
+        {longShare, "", R"(\\server\share\)"},     {R"(\\server\share\a)", R"(\\server\share\)", R"(\\server\share\)"},
         {R"(C:\a\b)", R"(D:\)", R"(C:\)"},
     };
     for (const auto& [path, mountPoint, expected] : cases)
