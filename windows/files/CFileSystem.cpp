@@ -40,7 +40,7 @@ bool deleteEntry(const IURI& uri, bool undoable, bool (*deleteForGood)(const std
 std::wstring pathBehind(const IURI& uri)
 {
     try {
-        return uri.isScheme(kShellScheme) ? pathOf(*toFileURI(uri)) : pathOf(uri);
+        return entryPathOf(uri.isScheme(kShellScheme) ? *toFileURI(uri) : uri);
     } catch (const CError&) {
         return {};
     }

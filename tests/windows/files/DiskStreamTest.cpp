@@ -48,6 +48,21 @@ TEST_F(DiskStream, WritesAndReadsFilesOfAwkwardNames)
     }
 }
 
+TEST_F(DiskStream, OpensTheNamedEntryAndNoDevice)
+{
+    temp.write(L"n", "other");
+    temp.write(L"NUL", "file");
+    const P<IURI> named = temp.write(L"n.", "named");
+
+    EXPECT_EQ(readText(*openInStream(*named, read), 10), "named");
+    EXPECT_EQ(openOutStream(*named, exclusive, createAlways, false)->write("new", 3), 3);
+    for (const wchar_t* device : {L"NUL", L"com1.txt"}) {
+        EXPECT_THROW(openOutStream(*temp.uri(device), exclusive, createAlways, false), CError);
+        EXPECT_THROW(openInStream(*temp.uri(device), read), CError);
+    }
+    EXPECT_EQ(temp.contents(), "NUL=file digits=0123456789 n=other n.=new");
+}
+
 TEST_F(DiskStream, HandlesFileURIsInAnyCaseAndBarePathsOnly)
 {
     EXPECT_EQ(openInStream(CURI("FILE", digits->getPath()), read)->getSize(), 10U);
