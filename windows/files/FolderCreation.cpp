@@ -52,7 +52,9 @@ bool createLocalFolder(const IURI& folder, bool failIfExists)
     if (!path.empty() && parentOf(path).empty())
         return false;
 
-    const DWORD error = path.empty() ? ERROR_INVALID_NAME : createEveryLevel(path);
+    // Other programs would take a folder of a device's name for the device.
+    const bool isValid = !path.empty() && !isDeviceName(nameOf(path));
+    const DWORD error = isValid ? createEveryLevel(path) : ERROR_INVALID_NAME;
     if (error == NO_ERROR || (error == ERROR_ALREADY_EXISTS && !failIfExists))
         return true;
     fail(kCreationFailed, text->endsWith(L"/") ? text : text + L"/", error);

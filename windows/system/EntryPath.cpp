@@ -82,7 +82,7 @@ bool isDeviceName(std::wstring_view name)
 {
     static constexpr std::array<std::wstring_view, 6> kDevices = {L"CON", L"PRN",    L"AUX",
                                                                   L"NUL", L"CONIN$", L"CONOUT$"};
-    static constexpr std::wstring_view kDeviceNumbers = L"123456789\u00B9\u00B2\u00B3";
+    static constexpr std::wstring_view kDeviceNumbers = L"0123456789\u00B9\u00B2\u00B3";
 
     // Windows drops the dots and blanks at the end, then all from the first dot or colon, then blanks once more.
     name = name.substr(0, name.find_last_not_of(L". ") + 1);

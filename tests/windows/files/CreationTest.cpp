@@ -98,6 +98,8 @@ TEST_F(Creation, CreatesFoldersNamedAsTheyAreSpelt)
     for (const wchar_t* name : {L"dd./", L"dd /", L"NUL/"}) {
         EXPECT_FALSE(system.folderExists(*temp.uri(name)));
     }
+    EXPECT_THROW(system.createFolder(*temp.uri(L"NUL/"), false), CError);
+    EXPECT_THROW(system.createFolder(*temp.uri(L"dd/com1.txt"), false), CError);
     EXPECT_TRUE(system.createFolder(*temp.uri(L"dd./sub./"), true));
     EXPECT_EQ(temp.contents(), "dd./ dd./sub./ dd/");
 }

@@ -2,7 +2,9 @@
 #include "core/platform/Paths.h"
 #include "data/uri/CURI.h"
 #include "tests/support/Errors.h"
+#include "tests/support/Text.h"
 #include "windows/system/CPathes.h"
+#include "windows/system/EntryPath.h"
 
 #include <windows.h>
 
@@ -118,6 +120,41 @@ TEST(Pathes, AsksWindowsAboutFilesAndVariables)
 
     SetEnvironmentVariableW(L"LONG", std::wstring(16'100, L'x').c_str());
     EXPECT_EQ(pathes.expandEnvironmentStrings(L"%LONG%%LONG%")->getLength(), 32'200);
+}
+
+TEST(EntryPath, KeepsEveryNameAsItIsSpelt)
+{
+    wchar_t current[MAX_PATH]{};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    const std::wstring here =
+        std::wstring(LR"(\\?\)") + current + (std::wstring_view(current).ends_with(L'\\') ? L"" : L"\\");
+
+    const std::pair<std::wstring_view, std::wstring> cases[] = {
+        {LR"(C:\a\..\b.)", LR"(\\?\C:\b.)"},
+        {LR"(C:/a/./b )", LR"(\\?\C:\a\b )"},
+        {LR"(C:\a\NUL)", LR"(\\?\C:\a\NUL)"},
+        {LR"(C:\a\dd.\)", LR"(\\?\C:\a\dd.\)"},
+        {LR"(C:\..\x)", LR"(\\?\C:\x)"},
+        {LR"(C:)", LR"(\\?\C:\)"},
+        {LR"(C:\)", LR"(\\?\C:\)"},
+        {LR"(\\server\share\x.)", LR"(\\?\UNC\server\share\x.)"},
+        {LR"(\\?\C:\x.)", LR"(\\?\C:\x.)"},
+        {LR"(\\?\UNC\server\share\x )", LR"(\\?\UNC\server\share\x )"},
+        {LR"(x.)", here + L"x."},
+        {LR"(\\.\NUL)", L""},
+        {L"", L""},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(toEntryPath(path), expected) << utf8(String(std::wstring(path).c_str()));
+}
+
+TEST(EntryPath, KnowsTheNamesThatWindowsTakesForDevices)
+{
+    for (const wchar_t* name : {L"NUL", L"nul.txt", L"Aux .tar.gz", L"CON ", L"prn...", L"COM1", L"lpt9.x",
+                                L"COM\u00B9", L"conin$", L"CONOUT$.log", L"nul:stream", L"COM0"})
+        EXPECT_TRUE(isDeviceName(name)) << utf8(String(name));
+    for (const wchar_t* name : {L"", L"NULL", L"a.nul", L"COM", L"COM10", L"LPTx", L"_nul", L"n u l"})
+        EXPECT_FALSE(isDeviceName(name)) << utf8(String(name));
 }
 
 } // namespace
