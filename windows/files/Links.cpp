@@ -83,7 +83,9 @@ bool actsThroughLinks()
 
 bool mayActOnEntry(const std::wstring& path)
 {
-    return mayActOnEntry(isLink(path), actsThroughLinks());
+    // Elsewhere the answer does not hang on what the entry is, which costs a search to learn.
+    const bool through = actsThroughLinks();
+    return mayActOnEntry(through && isLink(path), through);
 }
 
 } // namespace orlo::win32
