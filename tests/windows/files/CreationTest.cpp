@@ -1,4 +1,5 @@
 #include "core/errors/CFileNotFoundError.h"
+#include "data/filesystem/IFileSystemManager.h"
 #include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/windows/files/AwkwardNames.h"
@@ -88,6 +89,8 @@ TEST_F(Creation, RefusesAURIWithoutAPath)
 {
     for (const char* text : {"file:", "file://", "file:?q"}) {
         EXPECT_THROW(system.createFolder(CURI(String(text)), false), CError) << text;
+        EXPECT_THROW(files->createFolder(CURI(String(text)), false), CError) << text;
+        EXPECT_THROW(getFileSystemManager()->createFolder(CURI(String(text)), false), CError) << text;
         EXPECT_FALSE(system.folderExists(CURI(String(text)))) << text;
     }
 }

@@ -2,6 +2,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/object/Cast.h"
 #include "data/filesystem/IFileObjectCursor.h"
+#include "data/filesystem/IFileSystemManager.h"
 #include "data/filesystem/IListingStatus.h"
 #include "tests/support/windows/TempRegistryKey.h"
 #include "tests/windows/files/AwkwardNames.h"
@@ -128,8 +129,10 @@ TEST_F(FileObject, CursorListsWhatMatchesAndNoDotEntries)
 TEST_F(FileObject, CursorRefusesAPatternThatLeadsOutOfItsFolder)
 {
     temp.write(L"sub/inner.txt");
-    for (const char* pattern : {"sub\\*", "sub/*", "..\\*", "..", "*..*"})
-        EXPECT_THROW(files->createFolderCursor(*temp.uri(L"sub/"), pattern), CInvalidArgError) << pattern;
+    for (const char* pattern : {"sub\\*", "sub/*", "..\\*", "..", "*..*"}) {
+        EXPECT_THROW(files->createFolderCursor(*temp.uri(), pattern), CInvalidArgError) << pattern;
+        EXPECT_THROW(getFileSystemManager()->createFolderCursor(*temp.uri(), pattern), CInvalidArgError) << pattern;
+    }
 }
 
 TEST_F(FileObject, CursorListsNamesThatEndInADotOrABlankAsTheyAre)

@@ -2,6 +2,7 @@
 #include "core/errors/CInvalidVolumeIDError.h"
 #include "core/errors/CURITypeNotSupportedError.h"
 #include "data/filesystem/IFileObjectCursor.h"
+#include "data/filesystem/IFileSystemManager.h"
 #include "data/filesystem/IFileSystemVolume.h"
 #include "tests/support/FileListeners.h"
 #include "tests/support/windows/VolumeBroadcast.h"
@@ -70,7 +71,9 @@ TEST_F(FileSystem, FindsTheVolumeOfAFileAmongThoseItLists)
 TEST_F(FileSystem, GivesALongPathTheVolumeOfAShortOneInTheSamePlace)
 {
     const std::wstring deep = std::wstring(130, L'a') + L'/' + std::wstring(130, L'b');
-    EXPECT_EQ(files->getVolume(*temp.write(deep))->getID(), files->getVolume(*temp.write(L"a"))->getID());
+    const String id = files->getVolume(*temp.write(L"a"))->getID();
+    EXPECT_EQ(files->getVolume(*temp.write(deep))->getID(), id);
+    EXPECT_EQ(getFileSystemManager()->getVolume(*temp.uri(deep))->getID(), id);
 }
 
 TEST(VolumeRootOf, IsWhereTheVolumeIsMountedOrElseTheRootThatThePathSpells)
