@@ -75,7 +75,8 @@ std::wstring toEntryPath(std::wstring_view path)
     const bool isDriveRelative = hasDrive(plain);
     const std::size_t start = isDriveRelative ? 2 : (isSeparator(plain.front()) ? 1 : 0);
     const std::wstring from = isDriveRelative ? plain.substr(0, 2) : (start == 0 ? L"." : L"\\");
-    return spellFullPath(withSeparator(toFullPath(from)).append(std::wstring_view{plain}.substr(start)));
+    std::wstring base = withSeparator(withoutLongPathPrefix(toFullPath(from)));
+    return spellFullPath(base.append(std::wstring_view{plain}.substr(start)));
 }
 
 bool isDeviceName(std::wstring_view name)
