@@ -1,5 +1,6 @@
 #include "windows/files/CFileSystemEntry.h"
 
+#include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
 #include "windows/shell/ShellNamespace.h"
 #include "windows/support/Win32Error.h"
@@ -50,6 +51,8 @@ P<IURI> CFileSystemEntry::getIconURI(bool open) const
 DWORD CFileSystemEntry::setFileFlags(const IURI& uri, std::uint32_t flags)
 {
     const std::wstring path = entryPathOf(uri);
+    if (!mayActOnEntry(path))
+        throwWin32Error(ERROR_NOT_SUPPORTED);
     DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         throwWin32Error(GetLastError());
@@ -66,9 +69,12 @@ void CFileSystemEntry::setFileCreationTime(const IURI& uri, std::int64_t time)
     FILETIME creation{};
     microsecondsToFileTime(time, creation);
     const std::wstring path = entryPathOf(uri);
+    if (!mayActOnEntry(path))
+        throwWin32Error(ERROR_NOT_SUPPORTED);
+    // A link's own time is set, not that of what it leads to.
     const FileHandle file(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file || !SetFileTime(file.get(), &creation, nullptr, nullptr))
         throwWin32Error(GetLastError());
 }

@@ -3,6 +3,7 @@
 #include "core/platform/Paths.h"
 #include "windows/support/Handles.h"
 #include "windows/support/WideText.h"
+#include "windows/system/EntryPath.h"
 #include "windows/time/FileTime.h"
 
 namespace orlo::win32 {
@@ -10,8 +11,8 @@ namespace orlo::win32 {
 CFileTimes::CFileTimes(const IURI& uri)
     : orlo::CFileTimes(0, 0, 0, /*noZone=*/true)
 {
-    const WideText path(uriToPath(uri, false));
-    const FileHandle file(CreateFileW(path.get(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    const std::wstring path = toEntryPath(WideText(uriToPath(uri, false)).view());
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     FILETIME creation;
     FILETIME lastAccess;
     FILETIME lastWrite;

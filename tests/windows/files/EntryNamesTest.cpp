@@ -2,9 +2,11 @@
 #include "core/errors/CFileNotFoundError.h"
 #include "data/filesystem/IFileObject.h"
 #include "data/filesystem/IFileSystemManager.h"
+#include "data/values/IFileTimes.h"
 #include "tests/windows/files/AwkwardNames.h"
 #include "tests/windows/files/LocalFileSystem.h"
 #include "windows/files/Links.h"
+#include "windows/support/Handles.h"
 #include "windows/system/ISystem.h"
 
 #include <functional>
@@ -178,6 +180,32 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
             }
             EXPECT_EQ(place.contents().substr(place.contents().find(" outside/")), outside);
         }
+    }
+}
+
+TEST_F(EntryNames, TellAndChangeTheTimesAndFlagsOfTheNamedEntryAlone)
+{
+    constexpr FILETIME kIn2001{.dwLowDateTime = 0, .dwHighDateTime = 0x01C0'0000};
+    temp.write(L"n");
+    const P<IURI> named = temp.write(L"n.");
+    {
+        const FileHandle neighbour(CreateFileW(WideText(L"\\\\?\\" + temp.path(L"n")).get(), FILE_WRITE_ATTRIBUTES, 0,
+                                               nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(SetFileTime(neighbour.get(), nullptr, nullptr, &kIn2001));
+    }
+    EXPECT_NE(getSystem()->getFileTimes(*named)->getLastWriteTimeValue(),
+              getSystem()->getFileTimes(*temp.uri(L"n"))->getLastWriteTimeValue());
+
+    files->getFileObject(*named)->setFlags(IFileObject::kHidden);
+    EXPECT_TRUE(attributesOf(L"n.") & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(attributesOf(L"n") & FILE_ATTRIBUTE_HIDDEN);
+
+    temp.write(L"outside", "precious");
+    const P<IFileObject> link = files->getFileObject(*temp.linkFile(L"link", L"outside"));
+    if (actsThroughLinks()) {
+        EXPECT_THROW(link->setFlags(IFileObject::kReadOnly), CError);
+        EXPECT_THROW(link->setCreationTime(0), CError);
+        EXPECT_FALSE(attributesOf(L"outside") & FILE_ATTRIBUTE_READONLY);
     }
 }
 

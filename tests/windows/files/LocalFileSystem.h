@@ -17,7 +17,11 @@ protected:
     /// Others can neither write, move nor delete the file while the stream lives.
     static P<IInStream> hold(const IURI& file) { return openInStream(file, StreamShareMode::read); }
 
-    DWORD attributesOf(std::wstring_view name) const { return GetFileAttributesW(WideText(temp.path(name)).get()); }
+    /// Of the entry named so, whatever Windows would make of its name.
+    DWORD attributesOf(std::wstring_view name) const
+    {
+        return GetFileAttributesW(WideText(L"\\\\?\\" + temp.path(name)).get());
+    }
     void setAttributes(std::wstring_view name, DWORD attributes) const
     {
         ASSERT_TRUE(SetFileAttributesW(WideText(temp.path(name)).get(), attributes));
