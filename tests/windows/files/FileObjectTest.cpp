@@ -158,6 +158,8 @@ TEST_F(FileObject, CursorTellsAFolderThatCannotBeReadFromAnEmptyOne)
     EXPECT_FALSE(hasFailed(temp.makeFolder(L"empty/"), null));
     EXPECT_FALSE(hasFailed(temp.uri(), "*.none"));
     EXPECT_TRUE(hasFailed(temp.uri(L"missing/"), null));
+    // Without a path the pattern alone would list the current folder.
+    EXPECT_TRUE(hasFailed(newObject<CURI>(String("file:")), null));
 }
 
 TEST_F(FileObject, CursorDescendsIntoFoldersOnlyAndStaysInsideOneGivenWithoutItsSlash)
