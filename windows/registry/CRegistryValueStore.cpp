@@ -2,10 +2,13 @@
 
 #include "core/containers/Enumeration.h"
 #include "core/containers/RangeCheck.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/memory/CMemoryBlock.h"
+#include "core/object/Cast.h"
 #include "core/text/FormatText.h"
 #include "data/stores/StoreSupport.h"
+#include "windows/registry/RegistryKeyPath.h"
 #include "windows/support/WideText.h"
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
@@ -181,13 +184,24 @@ void CRegistryValueStore::deleteKey(const String& name)
 
 void CRegistryValueStore::assignTo(IValueStore& target) const
 {
+    // Each copy would land in the tree that is being walked, and be copied again until the stack gave out.
+    if (const auto* other = cast<CRegistryValueStore>(&target); other && other->m_key && m_key) {
+        const String source = getRegistryKeyPath(m_key.get());
+        if (!source->isNull() && isRegistryPathWithin(getRegistryKeyPath(other->m_key.get()), source))
+            throw CInvalidArgError("the target lies within the source", "CRegistryValueStore::assignTo", this);
+    }
+    copyInto(target);
+}
+
+void CRegistryValueStore::copyInto(IValueStore& target) const
+{
     for (const String& name : stringsOf(getValueNames()))
         assignValueTo(target, name);
 
     for (const String& name : stringsOf(getKeyNames())) {
         const auto child = newObject<CRegistryValueStore>(m_key.get(), name, ValueStoreMode::read);
         if (child->m_key)
-            child->assignTo(*openTargetKey(target, name, ValueStoreMode::write));
+            child->copyInto(*openTargetKey(target, name, ValueStoreMode::write));
     }
 }
 

@@ -50,7 +50,8 @@ public:
 
     void flush() override {}
     void reload() override {}
-    /// Skips values of the types that have no setter, and copies doubles as bytes.
+    /// Skips values of the types that have no setter, and copies doubles as bytes. Throws CInvalidArgError, before it
+    /// writes anything, for a target that is this key or lies below it.
     void assignTo(IValueStore& target) const override;
 
 private:
@@ -61,6 +62,7 @@ private:
     std::optional<Number> readFixedValue(const String& name, DWORD type) const;
     std::optional<P<IMemoryBlock>> readValueBlock(const String& name) const;
 
+    void copyInto(IValueStore& target) const;
     void requireListable() const;
     void assignValueTo(IValueStore& target, const String& name) const;
 

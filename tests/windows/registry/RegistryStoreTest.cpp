@@ -1,4 +1,5 @@
 #include "core/errors/CFileNotFoundError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "data/stores/IValueStoreManager.h"
 #include "data/uri/CURI.h"
 #include "tests/support/Errors.h"
@@ -107,6 +108,22 @@ TEST_F(RegistryStore, AssignsWhatHasASetter)
     EXPECT_FALSE(target->hasValue("multi"));
     EXPECT_EQ(target->openKey("inner", read)->getString("text", null), "deep");
     EXPECT_THROW(open("from", read)->assignTo(*open("missing", read)), CError);
+}
+
+TEST_F(RegistryStore, AssignsIntoNoKeyOfTheSourceItself)
+{
+    key.setText(L"from", L"text", L"top");
+    key.setText(L"from\\inner", L"text", L"deep");
+    const P<IValueStore> source = open("from", read);
+
+    for (const char* target : {"from", "FROM/inner", "from/inner/new"})
+        EXPECT_THROW(source->assignTo(*open(target)), CInvalidArgError) << target;
+    EXPECT_EQ(listOf(open("from/inner", read)->getKeyNames()), "new;");
+    EXPECT_EQ(listOf(open("from/inner/new", read)->getValueNames()), "");
+
+    // A name that merely begins like the source's is another key.
+    source->assignTo(*open("fromage"));
+    EXPECT_EQ(open("fromage/inner", read)->getString("text", null), "deep");
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#include "windows/registry/RegistryKeyPath.h"
+
+#include "windows/support/EntryPoint.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace orlo::win32 {
+namespace {
+
+/// NtQueryKey's KeyNameInformation, whose record is a byte count followed by the name.
+constexpr int kKeyNameInformation = 3;
+constexpr LONG kStatusSuccess = 0;
+
+using QueryKey = LONG WINAPI(HANDLE key, int infoClass, void* info, ULONG size, ULONG* sizeNeeded);
+
+} // namespace
+
+String getRegistryKeyPath(HKEY key)
+{
+    static QueryKey* const queryKey = findEntryPoint<QueryKey>(L"ntdll.dll", "NtQueryKey");
+    ULONG size = 0;
+    if (!queryKey || !key)
+        return {};
+    queryKey(key, kKeyNameInformation, nullptr, 0, &size);
+    std::vector<std::uint8_t> record(size + sizeof(ULONG));
+    if (queryKey(key, kKeyNameInformation, record.data(), static_cast<ULONG>(record.size()), &size) != kStatusSuccess)
+        return {};
+
+    ULONG nameBytes = 0;
+    std::memcpy(&nameBytes, record.data(), sizeof nameBytes);
+    const ULONG available = static_cast<ULONG>(record.size() - sizeof(ULONG));
+    const auto* name = reinterpret_cast<const wchar_t*>(record.data() + sizeof(ULONG));
+    return String::fromWChars(name, static_cast<int>(std::min(nameBytes, available) / sizeof(wchar_t)));
+}
+
+bool isRegistryPathWithin(const String& path, const String& ancestor)
+{
+    if (!path->startsWithAtNoCase(*ancestor))
+        return false;
+    return path->getLength() == ancestor->getLength() || path->charAtChecked(ancestor->getLength()) == U'\\';
+}
+
+} // namespace orlo::win32
