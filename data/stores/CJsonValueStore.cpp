@@ -9,7 +9,7 @@
 #include "data/json/CJsonParser.h"
 #include "data/json/CJsonPrinter.h"
 #include "data/stores/StoreSupport.h"
-#include "data/streams/IStreamManager.h"
+#include "data/streams/IReplacementStream.h"
 #include "data/text/CTextFileReader.h"
 #include "data/variants/ScalarVariants.h"
 
@@ -248,9 +248,9 @@ void CJsonValueStore::flush()
     require(ValueStoreMode::write);
     if (!m_file)
         return;
-    // Opening empties the file, so the text has to exist by then.
-    const String text = fileTextOf(*m_map);
-    writeText(text, *openOutStream(*m_file, StreamShareMode::exclusive, StreamCreation::createAlways, false));
+    const P<IReplacementStream> target = openReplacement(*m_file, true);
+    store(*target);
+    target->commit();
 }
 
 void CJsonValueStore::reload()

@@ -9,7 +9,7 @@
 namespace orlo {
 
 /// Settings in a JSON file: one object in UTF-8, whose members that are objects are the keys. Only `flush` of the root
-/// store writes the file.
+/// store writes the file, and one that fails leaves the old file whole.
 ///
 /// Values and keys share their names, so `hasValue`, `getValueNames` and both ways of deleting take in every member.
 /// Writing without write access, and reading anything but a string without read access, throw CFileAccessDeniedError.

@@ -1,5 +1,7 @@
 #include "data/streams/CStreamManager.h"
 
+#include "core/object/Cast.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -21,11 +23,25 @@ void CStreamManager::removeFactory(const IStreamFactory& factory)
 
 P<IStreamBase> CStreamManager::tryOpen(const StreamRequest& request)
 {
+    return askFactories([&](IStreamFactory& factory) { return request.forwardTo(factory); });
+}
+
+P<IReplacementStream> CStreamManager::tryOpenReplacement(const IURI& target, bool overwrite)
+{
+    return askFactories([&](IStreamFactory& factory) -> P<IReplacementStream> {
+        auto* replacing = cast<IReplacementFactory>(&factory);
+        return replacing ? replacing->tryOpenReplacement(target, overwrite) : nullptr;
+    });
+}
+
+template <class Ask>
+auto CStreamManager::askFactories(Ask ask) -> decltype(ask(std::declval<IStreamFactory&>()))
+{
     const CMutexLock lock(m_mutex);
     // The lock is recursive, so a factory may change the list while it is asked.
     const std::vector factories = m_factories;
     for (const P<IStreamFactory>& factory : factories) {
-        if (P<IStreamBase> stream = request.forwardTo(*factory))
+        if (auto stream = ask(*factory))
             return stream;
     }
     return {};

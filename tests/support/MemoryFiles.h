@@ -5,13 +5,17 @@
 #include "data/streams/CMemoryIOStream.h"
 #include "data/streams/CStreamFactory.h"
 #include "data/streams/IStreamManager.h"
+#include "tests/support/Replacements.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace orlo {
 
-/// Files in memory, which the stream manager opens for as long as this object lives. For builds without a disk.
+/// Files in memory, which the stream manager opens and replaces for as long as this object lives. For builds without a
+/// disk.
 class MemoryFiles {
 public:
     MemoryFiles() { getStreamManager()->addFactory(m_factory); }
@@ -27,14 +31,36 @@ public:
     /// Empty for a file that does not exist.
     std::string read(const IURI& file) const
     {
-        const P<IMemoryBlock> block = m_factory->files[file.toString()];
+        const auto entry = m_factory->files.find(file.toString());
+        const P<IMemoryBlock> block = entry != m_factory->files.end() ? entry->second : nullptr;
         return block ? std::string(block->getData(), block->getData() + block->getSize()) : std::string();
     }
 
     void remove(const IURI& file) { m_factory->files.erase(file.toString()); }
 
+    /// Makes every replacement from now on fail at the byte `failAt`, or, given nothing, none.
+    void failWritesAt(std::optional<std::uint64_t> failAt) { m_factory->failAt = failAt; }
+
+    /// How many files there are.
+    std::size_t count() const
+    {
+        const auto exists = [](const auto& file) { return file.second != nullptr; };
+        return static_cast<std::size_t>(std::ranges::count_if(m_factory->files, exists));
+    }
+
 private:
-    struct CFactory final : CStreamFactory {
+    struct CFactory final : CStreamFactory, IReplacementFactory {
+        P<IReplacementStream> tryOpenReplacement(const IURI& target, bool overwrite) override
+        {
+            const String name = target.toString();
+            P<IReplacementStream> stream = newObject<CMemoryReplacement>(target, [=, this](P<IMemoryBlock> block) {
+                if (!overwrite && files.contains(name) && files[name])
+                    throw CError("The file exists.");
+                files[name] = std::move(block);
+            });
+            return failAt ? newObject<CFailingReplacement>(stream, *failAt) : stream;
+        }
+
         P<IStreamBase> tryOpen(const StreamRequest& request) override
         {
             P<IMemoryBlock>& block = files[request.uri.toString()];
@@ -44,6 +70,7 @@ private:
         }
 
         std::map<String, P<IMemoryBlock>> files;
+        std::optional<std::uint64_t> failAt;
     };
 
     P<CFactory> m_factory = newObject<CFactory>();

@@ -3,6 +3,7 @@
 #include "data/streams/CStreamManager.h"
 #include "windows/files/CDiskInStream.h"
 #include "windows/files/CDiskOutStream.h"
+#include "windows/files/CDiskReplacement.h"
 #include "windows/files/LocalPath.h"
 
 namespace orlo {
@@ -17,6 +18,11 @@ P<IStreamBase> win32::CDiskStreamFactory::tryOpen(const StreamRequest& request)
         return newObject<CDiskOutStream>(request.uri, request.share, request.creation, request.deleteOnClose);
     return newObject<CDiskIOStream>(request.uri, request.share, request.creation, request.access,
                                     request.deleteOnClose);
+}
+
+P<IReplacementStream> win32::CDiskStreamFactory::tryOpenReplacement(const IURI& target, bool overwrite)
+{
+    return isDiskURI(target) ? newObject<CDiskReplacement>(target, overwrite) : nullptr;
 }
 
 P<IStreamManager> createStreamManager()

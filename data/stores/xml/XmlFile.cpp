@@ -7,6 +7,7 @@
 #include "core/text/UTF8Bytes.h"
 #include "data/stores/xml/XmlKey.h"
 #include "data/stores/xml/XmlNesting.h"
+#include "data/streams/IReplacementStream.h"
 #include "data/streams/IStreamManager.h"
 #include "data/text/CTextFileReader.h"
 
@@ -90,11 +91,10 @@ void XmlFile::flush() const
 {
     if (!m_modified || m_uri->isEmpty())
         return;
-    // Opening empties the file, so the text has to exist by then.
     const std::string text = print(*m_document->RootElement());
-    const P<IOutStream> target = openOutStream(*m_uri, StreamShareMode::exclusive, StreamCreation::createAlways, false);
+    const P<IReplacementStream> target = openReplacement(*m_uri, true);
     target->write(text.data(), static_cast<int>(text.size()));
-    target->close();
+    target->commit();
 }
 
 void XmlFile::adopt(std::unique_ptr<TiXmlDocument> document)

@@ -24,7 +24,7 @@ public:
 
     /// Notes that the document has changed, and writes it.
     void commit();
-    /// Writes the document if it has ever changed.
+    /// Writes the document if it has ever changed. The old file stays whole until the new one is complete.
     void flush() const;
 
 private:

@@ -29,6 +29,25 @@ TEST_F(JsonStore, WritesTheFileOnlyWhenTheRootIsFlushed)
     EXPECT_EQ(readFile(), "{\n\t\"a\": 5,\n\t\"kept\": [\n\t\tnull\n\t],\n\t\"key\": {\n\t\t\"text\": \"é\"\n\t}\n}");
 }
 
+TEST_F(JsonStore, KeepsTheOldFileWhenAWriteFails)
+{
+    const std::string old = R"({"a":1})";
+    const std::string saved = "{\n\t\"a\": 1,\n\t\"b\": 2\n}";
+    for (const std::uint64_t failAt : failuresIn(saved)) {
+        const P<IValueStore> store = openWith(old);
+        store->setInt32("b", 2);
+        failWritesAt(failAt);
+        EXPECT_THROW(store->flush(), CError) << failAt;
+        EXPECT_EQ(readFile(), old) << failAt;
+        EXPECT_EQ(fileCount(), 1) << failAt;
+        EXPECT_EQ(open()->getInt32("a", 0), 1) << failAt;
+
+        failWritesAt(std::nullopt);
+        store->flush();
+        EXPECT_EQ(readFile(), saved) << failAt;
+    }
+}
+
 TEST_F(JsonStore, ReadsAFileWithoutAMarkAsUTF8WhereItCan)
 {
     EXPECT_EQ(openWith("{\"a\":\"\xE2\x82\xAC\"}")->getString("a", null), L"€");

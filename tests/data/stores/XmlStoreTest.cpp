@@ -50,6 +50,23 @@ TEST_F(XmlStore, WritesTheFileOnEveryChange)
     EXPECT_EQ(key->loadBinary("bytes", nullptr)->getData()[3], 4);
 }
 
+TEST_F(XmlStore, KeepsTheOldFileWhenAWriteFails)
+{
+    const std::string old = "<r a='1'/>";
+    const std::string saved = kMark + "<r a=\"1\" b=\"2\" />\n";
+    for (const std::uint64_t failAt : failuresIn(saved)) {
+        const P<IValueStore> store = openWith(old);
+        failWritesAt(failAt);
+        EXPECT_THROW(store->setInt32("b", 2), CError) << failAt;
+        EXPECT_EQ(readFile(), old) << failAt;
+        EXPECT_EQ(fileCount(), 1) << failAt;
+
+        failWritesAt(std::nullopt);
+        store->flush();
+        EXPECT_EQ(readFile(), saved) << failAt;
+    }
+}
+
 TEST_F(XmlStore, KeepsTheRootOfAFileAndNothingAroundIt)
 {
     openWith("<?xml version=\"1.0\"?><!-- note --><config a='1'><k/><k/></config>")->deleteValue("missing");

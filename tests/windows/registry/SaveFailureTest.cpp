@@ -1,0 +1,61 @@
+// A settings file on disk whose save fails part-way: the old file stays as it was, and nothing is left beside it.
+
+#include "core/errors/CError.h"
+#include "data/stores/CJsonValueStore.h"
+#include "data/stores/CXmlValueStore.h"
+#include "tests/support/Text.h"
+#include "tests/support/windows/FaultyFiles.h"
+#include "tests/support/windows/TempFolder.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace orlo {
+namespace {
+
+struct SavedFile {
+    const wchar_t* name;
+    std::function<P<IValueStore>(const IURI&)> open;
+    std::string old;
+    std::string saved;
+};
+
+TEST(SaveFailure, LeavesTheOldFileWholeAndReportsTheError)
+{
+    const SavedFile files[] = {
+        {L"settings.xml", [](const IURI& uri) { return newObject<CXmlValueStore>(uri, ValueStoreMode::readWrite); },
+         "<r a='1'/>", "\xEF\xBB\xBF<r a=\"1\" b=\"2\" />\n"},
+        {L"settings.json", [](const IURI& uri) { return newObject<CJsonValueStore>(uri, ValueStoreMode::readWrite); },
+         R"({"a":1})", "{\n\t\"a\": 1,\n\t\"b\": 2\n}"},
+    };
+    for (const SavedFile& file : files) {
+        const std::uint64_t size = file.saved.size();
+        for (const std::uint64_t failAt : {std::uint64_t{0}, size / 2, size - 1}) {
+            const TempFolder temp;
+            FaultyFiles faulty;
+            temp.write(L"neighbour", "n");
+            const P<IValueStore> store = file.open(*FaultyFiles::faulty(*temp.write(file.name, file.old)));
+            const std::string before = temp.contents();
+
+            faulty.failWritesAt(failAt);
+            EXPECT_THROW(
+                {
+                    store->setInt32("b", 2);
+                    store->flush();
+                },
+                CError)
+                << failAt;
+            EXPECT_EQ(temp.contents(), before) << failAt;
+
+            faulty.failWritesAt(std::nullopt);
+            store->flush();
+            EXPECT_EQ(temp.read(file.name), file.saved) << failAt;
+            EXPECT_EQ(temp.contents(), "neighbour=n " + utf8(String::fromWChars(file.name)) + "=" + file.saved)
+                << failAt;
+        }
+    }
+}
+
+} // namespace
+} // namespace orlo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/object/CObject.h"
+#include "data/streams/IReplacementStream.h"
+#include "windows/files/CDiskIOStream.h"
+
+#include <string>
+
+namespace orlo::win32 {
+
+/// A new file beside a local target, named "~" and eight random digits ".tmp", which MoveFileExW puts in the target's
+/// place at `commit`. Closed or released without it, the stream deletes its file. One thread at a time.
+class CDiskReplacement final : public CObject, public virtual IReplacementStream {
+public:
+    /// Throws as CDiskIOStream does when the file beside the target cannot be made.
+    CDiskReplacement(const IURI& target, bool overwrite);
+    ~CDiskReplacement() override;
+
+    std::uint64_t getPosition() const override { return m_stream->getPosition(); }
+    std::uint64_t getSize() const override { return m_stream->getSize(); }
+    bool isClosed() const override { return m_stream->isClosed(); }
+    void close() override;
+    P<IURI> getURI() const override { return m_target; }
+
+    int write(const void* data, int count) override { return m_stream->write(data, count); }
+    void flush() override { m_stream->flush(); }
+    void commit() override;
+
+private:
+    void discard();
+
+    const P<IURI> m_target;
+    const P<IURI> m_aside;
+    const bool m_overwrite;
+    const P<CDiskIOStream> m_stream;
+    bool m_isSettled = false; ///< Committed or discarded.
+};
+
+} // namespace orlo::win32
