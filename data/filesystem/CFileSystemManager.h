@@ -11,6 +11,8 @@
 
 namespace orlo {
 
+class IEntryRenamer;
+
 /// The file-system manager. It starts without file systems.
 ///
 /// Where several accept a URI, the one added first answers isVirtual and getFileInformation, deletes and creates; the
@@ -80,8 +82,14 @@ private:
 
     bool tryCopyInFileSystem(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     void copyThroughStreams(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
+    template <class CopyTo>
+    bool moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo);
+    bool hasArrived(const IURI& source, const IURI& copy) const;
+    P<IEntryRenamer> renamerOf(const IURI& uri) const;
     void copyFolderTree(const IURI& source, const IURI& target, bool overwrite);
-    void createEmptyFolder(const IURI& source, const IURI& target, bool overwrite);
+    void replaceFolder(IFileObjectCursor& entry, const IURI& source, const IURI& target);
+    void createEmptyFolder(const IURI& source, const IURI& target);
+    void copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target);
     bool copyEntry(const IFileObject& entry, const IURI& targetFolder);
 
     Mutex m_mutex;

@@ -6,13 +6,18 @@
 #include "core/io/IURI.h"
 #include "core/io/StreamCopy.h"
 #include "core/object/Cast.h"
+#include "core/text/FormatText.h"
 #include "data/filesystem/CFileSystemManager.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/ICopyProgressListener.h"
+#include "data/filesystem/IEntryRenamer.h"
 #include "data/filesystem/IFileObjectCursor.h"
 #include "data/filesystem/IListingStatus.h"
 #include "data/filesystem/Messages.h"
+#include "data/streams/IReplacementStream.h"
 #include "data/streams/IStreamManager.h"
+#include "data/uri/CURI.h"
+#include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 
 #include <exception>
 
@@ -93,6 +98,15 @@ bool streamExists(const IURI& uri)
     }
 }
 
+/// A free place beside `entry` for what is built to take its place: "~", eight random digits and ".tmp".
+P<IURI> besideURI(const IURI& entry)
+{
+    const String name = formatText("~%08X.tmp", getRandomNumberGenerator()->next());
+    const P<IURI> beside = newObject<CURI>(null, entry.isFolderPath() ? "../" + name + "/" : name);
+    beside->resolve(entry);
+    return beside;
+}
+
 bool hasFailed(const IFileObjectCursor& listing)
 {
     const auto* status = cast<IListingStatus>(&listing);
@@ -147,26 +161,72 @@ void CFileSystemManager::copyThroughStreams(const IURI& source, const IURI& targ
     if (!overwrite && (fileExists(target) || streamExists(target)))
         fail(kFileExists, source, target);
 
-    // Opening the target empties it, so that waits until the source is known to be readable.
     const P<IInStream> in = openInStream(source, StreamShareMode::read);
-    const P<IOutStream> out = openOutStream(target, StreamShareMode::exclusive, StreamCreation::createAlways, false);
+    // The copy takes the target's place only once it is complete. Released before, it leaves nothing behind.
+    const P<IReplacementStream> out = openReplacement(target, overwrite);
     const bool isComplete = copyStreams(*in, *out, listener);
     in->close();
-    out->close();
-    if (!isComplete)
-        deleteFile(target, false);
+    if (isComplete)
+        out->commit();
 }
 
 bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool overwrite,
                                   ICopyProgressListener* listener)
 {
+    requireFileURIs(source, target);
+    if (isWithin(source, target) && isWithin(target, source))
+        fail(kFileExists, source, target);
+    const bool isTaken = fileExists(target);
+    // A file system may keep an existing target quietly, and the source would go for nothing.
+    if (isTaken && !overwrite)
+        fail(kFileExists, source, target);
+
     const P<CCancelWatch> watch = listener ? newObject<CCancelWatch>(*listener) : nullptr;
-    copyFile(source, target, overwrite, watch.get());
-    if (watch && watch->hasCancelled()) {
+    const auto copyTo = [&](const IURI& place) {
+        copyFile(source, place, overwrite, watch.get());
+        if (!watch || !watch->hasCancelled())
+            return hasArrived(source, place);
         watch->rethrowListenerError();
         return false;
+    };
+    if (const P<IEntryRenamer> renamer = isTaken ? renamerOf(target) : nullptr)
+        return moveOver(source, target, *renamer, copyTo);
+    return copyTo(target) && deleteFile(source, true);
+}
+
+/// Builds the copy beside the target and sets the target aside until the source is gone, so that a source that cannot
+/// be removed costs the target nothing.
+template <class CopyTo>
+bool CFileSystemManager::moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo)
+{
+    const P<IURI> copy = besideURI(target);
+    const P<IURI> aside = besideURI(target);
+    try {
+        if (!copyTo(*copy)) {
+            deleteFile(*copy, false);
+            return false;
+        }
+        renamer.renameEntry(target, *aside, false);
+    } catch (...) {
+        deleteFile(*copy, false);
+        throw;
     }
-    return fileExists(target) && deleteFile(source, true);
+    const auto restore = [&] {
+        renamer.renameEntry(*aside, target, true);
+        deleteFile(*copy, false);
+    };
+    try {
+        renamer.renameEntry(*copy, target, false);
+        if (!deleteFile(source, true)) {
+            restore();
+            return false;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    deleteFile(*aside, false);
+    return true;
 }
 
 bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool overwrite)
@@ -192,19 +252,74 @@ void CFileSystemManager::copyFolderTree(const IURI& source, const IURI& target, 
     const P<IFileObjectCursor> entry = createFolderCursor(source, null);
     if (!entry || hasFailed(*entry))
         fail(kMoveFolderFailed, source, target);
-    createEmptyFolder(source, target, overwrite);
-    while (entry->next()) {
-        if (!copyEntry(*entry, target))
+    if (overwrite && folderExists(target))
+        return replaceFolder(*entry, source, target);
+    createEmptyFolder(source, target);
+    copyEntries(*entry, source, target);
+}
+
+/// Builds the copy beside the old target and swaps the two, so that the old one stays whole until the new one is.
+void CFileSystemManager::replaceFolder(IFileObjectCursor& entry, const IURI& source, const IURI& target)
+{
+    const P<IEntryRenamer> renamer = renamerOf(target);
+    if (!renamer)
+        fail(kFolderExists, source, target);
+
+    const P<IURI> copy = besideURI(target);
+    try {
+        createEmptyFolder(source, *copy);
+        copyEntries(entry, source, *copy);
+    } catch (const CFileError&) {
+        deleteTree(*copy, false);
+        fail(kMoveFolderFailed, source, target);
+    } catch (...) {
+        deleteTree(*copy, false);
+        throw;
+    }
+
+    const P<IURI> aside = besideURI(target);
+    try {
+        renamer->renameEntry(target, *aside, false);
+    } catch (...) {
+        deleteTree(*copy, false);
+        throw;
+    }
+    try {
+        renamer->renameEntry(*copy, target, false);
+    } catch (...) {
+        renamer->renameEntry(*aside, target, false);
+        deleteTree(*copy, false);
+        throw;
+    }
+    deleteTree(*aside, false);
+}
+
+void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target)
+{
+    while (entry.next()) {
+        if (!copyEntry(entry, target))
             fail(kMoveFolderFailed, source, target);
     }
-    if (hasFailed(*entry))
+    if (hasFailed(entry))
         fail(kMoveFolderFailed, source, target);
 }
 
-void CFileSystemManager::createEmptyFolder(const IURI& source, const IURI& target, bool overwrite)
+P<IEntryRenamer> CFileSystemManager::renamerOf(const IURI& uri) const
 {
-    if (overwrite && folderExists(target))
-        deleteTree(target, false);
+    return cast<IEntryRenamer>(findFileSystem(uri, Prefer::first));
+}
+
+/// Whether the copy is a file of the source's size, which a copy that wrote nothing, or wrote to a device, does not
+/// leave.
+bool CFileSystemManager::hasArrived(const IURI& source, const IURI& copy) const
+{
+    const P<IFileObject> original = tryGetFile(source);
+    const P<IFileObject> arrived = tryGetFile(copy);
+    return original && arrived && arrived->isFile() && arrived->getSize() == original->getSize();
+}
+
+void CFileSystemManager::createEmptyFolder(const IURI& source, const IURI& target)
+{
     if (folderExists(target))
         fail(kFolderExists, source, target);
     createFolder(target, false);

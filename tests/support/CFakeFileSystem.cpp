@@ -3,6 +3,7 @@
 #include "core/containers/ConstArray.h"
 #include "core/containers/IConstEnum.h"
 #include "core/errors/CFileAccessDeniedError.h"
+#include "core/errors/CFileError.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "core/memory/CMemoryBlock.h"
 #include "data/filesystem/IFileInformation.h"
@@ -13,6 +14,7 @@
 #include "data/streams/CMemoryIOStream.h"
 #include "data/streams/IStreamManager.h"
 #include "data/uri/CURI.h"
+#include "tests/support/CFailingInStream.h"
 #include "tests/support/Text.h"
 
 namespace orlo {
@@ -238,6 +240,25 @@ bool CFakeFileSystem::createFolder(const IURI& folder, bool /*failIfExists*/)
     return m_entries.contains(folder.getDirectory()) && put(folder.getPath());
 }
 
+void CFakeFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace)
+{
+    const String source = from.getPath();
+    const String target = to.getPath();
+    const bool isTaken = m_entries.contains(target);
+    if (!canRename || !m_entries.contains(source) || (isTaken && (!replace || target->endsWith("/"))))
+        throw CFileError("The entry cannot be renamed.");
+    renames += utf8(source) + " to " + utf8(target) + ", ";
+    std::erase_if(m_entries, [&](const auto& entry) { return entry.first == target; });
+    std::map<String, P<IMemoryBlock>> moved;
+    std::erase_if(m_entries, [&](const auto& entry) {
+        if (entry.first != source && !(source->endsWith("/") && entry.first->startsWithAt(*source)))
+            return false;
+        moved[target + entry.first.substring(source->getLength())] = entry.second;
+        return true;
+    });
+    m_entries.merge(moved);
+}
+
 P<IStreamBase> CFakeFileSystem::tryOpen(const StreamRequest& request)
 {
     if (!canHandle(request.uri))
@@ -249,7 +270,10 @@ P<IStreamBase> CFakeFileSystem::tryOpen(const StreamRequest& request)
         put(path);
     if (!m_entries.contains(path))
         throw CFileNotFoundError(request.uri);
-    return newObject<CMemoryIOStream>(m_entries[path]);
+    const P<CMemoryIOStream> stream = newObject<CMemoryIOStream>(m_entries[path]);
+    if (readableBytes && request.access == StreamAccess::read)
+        return newObject<CFailingInStream>(stream, *readableBytes);
+    return stream;
 }
 
 std::nullptr_t CFakeFileSystem::note(const char* request) const
@@ -261,6 +285,8 @@ std::nullptr_t CFakeFileSystem::note(const char* request) const
 bool CFakeFileSystem::remove(const char* request, const String& path, bool undoable)
 {
     note(request);
+    if (path == undeletable)
+        throw CError("The entry cannot be deleted.");
     deletions += (undoable ? "recycled " : "erased ") + utf8(path) + ", ";
     return m_entries.erase(path) > 0;
 }

@@ -2,11 +2,13 @@
 
 #include "core/memory/IMemoryBlock.h"
 #include "core/text/String.h"
+#include "data/filesystem/IEntryRenamer.h"
 #include "data/filesystem/IFileSystemManager.h"
 #include "data/streams/CStreamFactory.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace orlo {
 
 /// A file system in memory that serves one scheme and, as a stream factory, opens its files. Paths begin with "/", and
 /// those of folders end in it. Volume ids are the scheme, ":" and anything.
-class CFakeFileSystem final : public CStreamFactory, public virtual IFileSystem {
+class CFakeFileSystem final : public CStreamFactory, public virtual IFileSystem, public virtual IEntryRenamer {
 public:
     /// The three times of every entry, in microseconds.
     static constexpr std::int64_t kCreated = 1999;
@@ -34,6 +36,10 @@ public:
     std::vector<IFileSystemVolumeListener*> listeners;
     mutable std::string lastRequest;                        ///< The name of the operation last called.
     std::string deletions;                                  ///< As "erased /a, recycled /b/, ".
+    std::string renames;                                    ///< As "/a to /b, ".
+    bool canRename = true;                                  ///< Without it every rename fails.
+    String undeletable;                                     ///< The path of an entry that cannot be deleted.
+    std::optional<std::uint64_t> readableBytes;             ///< Unless empty, where every read of a file fails.
     String unreadable;                                      ///< The path of a file or folder that cannot be read.
     String name;                                            ///< Unless empty, what every file object calls itself.
     std::function<void(ICopyProgressListener*)> onCopyFile; ///< Without it the file system cannot copy.
@@ -64,6 +70,8 @@ public:
 
     /// Creates nothing where the parent is missing.
     bool createFolder(const IURI& folder, bool failIfExists) override;
+
+    void renameEntry(const IURI& from, const IURI& to, bool replace) override;
 
 private:
     class CCursor;

@@ -16,6 +16,7 @@
 #include "windows/files/FileSystemIcon.h"
 #include "windows/files/FolderCreation.h"
 #include "windows/files/LocalPath.h"
+#include "windows/files/LocalRename.h"
 #include "windows/messaging/DeviceMessage.h"
 #include "windows/shell/ShellNamespace.h"
 #include "windows/shell/ShellURI.h"
@@ -149,6 +150,11 @@ bool CFileSystem::createFolder(const IURI& folder, bool failIfExists)
 bool CFileSystem::isWithin(const IURI& entry, const IURI& folder) const
 {
     return liesWithin(pathBehind(entry), pathBehind(folder));
+}
+
+void CFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace)
+{
+    renameLocalEntry(from, to, replace);
 }
 
 // Volumes

@@ -3,6 +3,7 @@
 #include "core/containers/TFrailArray.h"
 #include "core/runtime/Mutex.h"
 #include "data/filesystem/IAliasResolver.h"
+#include "data/filesystem/IEntryRenamer.h"
 #include "data/filesystem/IFileSystem.h"
 #include "data/filesystem/IFileSystemVolumeListener.h"
 #include "windows/messaging/CMessageWindow.h"
@@ -19,6 +20,7 @@ namespace orlo::win32 {
 class CFileSystem final : public CObject,
                           public virtual IFileSystem,
                           public virtual IAliasResolver,
+                          public virtual IEntryRenamer,
                           public CMessageWindow::IMessageListener {
 public:
     ~CFileSystem() override;
@@ -53,6 +55,8 @@ public:
     bool createFolder(const IURI& folder, bool failIfExists) override;
 
     bool isWithin(const IURI& entry, const IURI& folder) const override;
+    /// Renames "file" URIs only.
+    void renameEntry(const IURI& from, const IURI& to, bool replace) override;
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -8,10 +8,16 @@
 #include "tests/support/Errors.h"
 #include "tests/support/FileListeners.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace orlo {
 namespace {
+
+using testing::MatchesRegex;
+
+/// A name that the manager gives what it builds beside a target.
+constexpr const char* kBeside = "/~\\w+\\.tmp";
 
 class Transfer : public testing::Test {
 protected:
@@ -52,6 +58,74 @@ TEST_F(Transfer, CopiesThroughStreamsWhereNoFileSystemCan)
     manager->copyFile(*source, *target, true, listener.get());
     EXPECT_TRUE(b->contents() == "g=" + content);
     EXPECT_EQ(listener->text, "65536/65540, 65540/65540, ");
+}
+
+TEST_F(Transfer, KeepsTheTargetOfAStreamCopyThatFailsOrIsCancelled)
+{
+    const std::string content(200'000, 'x');
+    const P<IURI> source = a->put("/f", content);
+    const P<IURI> target = b->put("/g", "old");
+    const auto throwing = newObject<CProgressLog>();
+    throwing->answer = []() -> bool { throw CInvalidArgError(); };
+
+    a->readableBytes = 65536;
+    EXPECT_THROW(manager->copyFile(*source, *target, true, nullptr), CError);
+    EXPECT_THROW(manager->moveFile(*source, *target, true, nullptr), CError);
+    EXPECT_THROW(manager->copyFile(*source, *b->uri("/new"), false, nullptr), CError);
+    a->readableBytes.reset();
+    EXPECT_THROW(manager->copyFile(*source, *target, true, throwing.get()), CInvalidArgError);
+    manager->copyFile(*source, *target, true, newCancellingListener().get());
+    EXPECT_FALSE(manager->moveFile(*source, *target, true, newCancellingListener().get()));
+
+    EXPECT_TRUE(b->contents() == "g=old");
+    EXPECT_TRUE(a->contents() == "f=" + content);
+    EXPECT_EQ(a->deletions, "");
+}
+
+TEST_F(Transfer, LeavesNothingOfACancelledCopyWhereOnlyAStreamFactoryServesTheTarget)
+{
+    manager->removeFileSystem(*b);
+    const P<IURI> source = a->put("/f", "new");
+
+    manager->copyFile(*source, *b->uri("/g"), false, newCancellingListener().get());
+    EXPECT_EQ(b->contents(), "");
+    manager->copyFile(*source, *b->uri("/g"), false, newObject<CProgressLog>().get());
+    EXPECT_EQ(b->contents(), "g=new");
+}
+
+TEST_F(Transfer, RemovesTheSourceOfAMoveOnlyOnceTheCopyHasArrived)
+{
+    const P<IURI> source = a->put("/f", "precious");
+    b->put("/old", "kept");
+    b->onCopyFile = [](ICopyProgressListener* /*listener*/) {};
+
+    EXPECT_EQ(descriptionOf<CFileError>([&] { manager->moveFile(*source, *b->uri("/old"), false); }),
+              "Error copying file 'a:/f' to 'b:/old'. The file already exists.");
+    EXPECT_FALSE(manager->moveFile(*source, *b->uri("/new"), false));
+    EXPECT_FALSE(manager->moveFile(*source, *b->uri("/old"), true));
+
+    EXPECT_EQ(a->deletions, "");
+    EXPECT_EQ(b->contents(), "old=kept");
+}
+
+TEST_F(Transfer, ReplacesTheTargetOfAMoveOnlyOnceTheSourceIsGone)
+{
+    const P<IURI> source = a->put("/f", "new");
+    const P<IURI> target = b->put("/g", "old");
+
+    a->undeletable = "/f";
+    EXPECT_THROW(manager->moveFile(*source, *target, true), CError);
+    EXPECT_EQ(b->contents(), "g=old");
+    b->canRename = false;
+    EXPECT_THROW(manager->moveFile(*source, *target, true), CFileError);
+    EXPECT_EQ(b->contents(), "g=old");
+    EXPECT_EQ(a->contents(), "f=new");
+
+    a->undeletable = "";
+    b->canRename = true;
+    EXPECT_TRUE(manager->moveFile(*source, *target, true));
+    EXPECT_EQ(b->contents(), "g=new");
+    EXPECT_EQ(a->contents(), "");
 }
 
 TEST_F(Transfer, KeepsTheTargetOfACopyThatCannotBegin)
@@ -123,8 +197,26 @@ TEST_F(Transfer, MirrorsAMovedFolderAndThenRecyclesIt)
     EXPECT_TRUE(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true));
 
     EXPECT_EQ(b->contents(), "to/ to/50% #1?=1 to/sub/ to/sub/%41=2 to/sub/empty/");
-    EXPECT_EQ(b->deletions, "erased /to/, ");
+    EXPECT_THAT(b->renames, MatchesRegex(std::string("/to/ to ") + kBeside + "/, " + kBeside + "/ to /to/, "));
+    EXPECT_THAT(b->deletions, MatchesRegex(std::string("erased ") + kBeside + "/, "));
     EXPECT_EQ(a->deletions, "recycled /from/, ");
+}
+
+TEST_F(Transfer, ReplacesAFolderOnlyOnceTheWholeCopyHasArrived)
+{
+    a->put("/from/first", "1");
+    a->unreadable = a->put("/from/sub/second", "2")->getPath();
+    b->put("/to/old", "0");
+    b->put("/to/sub/older", "00");
+
+    EXPECT_EQ(folderMoveError(*a->uri("/from/"), *b->uri("/to/"), true), "Error moving folder 'a:/from/' to 'b:/to/'.");
+    a->unreadable = "";
+    b->canRename = false;
+    EXPECT_THROW(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true), CFileError);
+
+    EXPECT_EQ(b->contents(), "to/ to/old=0 to/sub/ to/sub/older=00");
+    EXPECT_EQ(a->contents(), "from/ from/first=1 from/sub/ from/sub/second=2");
+    EXPECT_EQ(a->deletions, "");
 }
 
 TEST_F(Transfer, TouchesNothingForAFolderMoveThatCannotBegin)

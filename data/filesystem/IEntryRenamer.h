@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/object/IBase.h"
+
+namespace orlo {
+
+class IURI;
+
+/// Offered by a file system that can rename an entry at once. The manager builds what overwrites something under a new
+/// name beside it, and renames it into its place only when it is complete.
+class IEntryRenamer : public virtual IBase {
+public:
+    /// Gives the entry `from` the place of `to` in the same folder. An existing file there is replaced with `replace`;
+    /// a folder never is. Throws when that fails, leaving both as they were.
+    virtual void renameEntry(const IURI& from, const IURI& to, bool replace) = 0;
+};
+
+} // namespace orlo

@@ -1,0 +1,80 @@
+// Copies and moves through the file-system manager that fail or are cancelled on real files: the target, the source
+// and what lies around them are as they were, and nothing is left beside them.
+
+#include "core/errors/CFileError.h"
+#include "data/filesystem/IFileSystemManager.h"
+#include "tests/support/CFakeFileSystem.h"
+#include "tests/support/FileListeners.h"
+#include "tests/windows/files/LocalFileSystem.h"
+
+namespace orlo::win32 {
+namespace {
+
+class Replacement : public LocalFileSystem {
+protected:
+    IFileSystemManager& manager = *getFileSystemManager();
+    const MountedFake fake{manager, "fake"};
+};
+
+TEST_F(Replacement, KeepsTheTargetOfAStreamCopyThatFailsOrIsCancelled)
+{
+    const std::string content(200'000, 'x');
+    const P<IURI> source = fake->put("/f", content);
+    const P<IURI> target = temp.write(L"dir/g", "old");
+    const P<IURI> bare = newObject<CURI>(null, temp.uri(L"dir/bare")->getPath());
+    temp.write(L"dir/neighbour", "n");
+    const std::string before = temp.contents();
+    const auto throwing = newObject<CProgressLog>();
+    throwing->answer = []() -> bool { throw CFileError("stop"); };
+
+    fake->readableBytes = 65536;
+    EXPECT_THROW(manager.copyFile(*source, *target, true, nullptr), CError);
+    EXPECT_THROW(manager.moveFile(*source, *target, true, nullptr), CError);
+    EXPECT_THROW(manager.copyFile(*source, *bare, false, nullptr), CError);
+    fake->readableBytes.reset();
+    EXPECT_THROW(manager.copyFile(*source, *target, true, throwing.get()), CFileError);
+    manager.copyFile(*source, *target, true, newCancellingListener().get());
+    manager.copyFile(*source, *bare, false, newCancellingListener().get());
+    EXPECT_FALSE(manager.moveFile(*source, *target, true, newCancellingListener().get()));
+
+    EXPECT_EQ(temp.contents(), before);
+    EXPECT_TRUE(fake->contents() == "f=" + content);
+
+    manager.copyFile(*source, *bare, false, nullptr);
+    EXPECT_TRUE(temp.read(L"dir/bare") == content);
+}
+
+TEST_F(Replacement, ReplacesTheTargetOfAMoveOnlyOnceTheSourceIsGone)
+{
+    const P<IURI> source = temp.write(L"from/f", "new");
+    const P<IURI> target = temp.write(L"to/g", "old");
+    temp.write(L"to/neighbour", "n");
+    const std::string before = temp.contents();
+    {
+        const P<IInStream> held = hold(*source);
+        EXPECT_ANY_THROW(manager.moveFile(*source, *target, true));
+        EXPECT_EQ(temp.contents(), before);
+    }
+    EXPECT_TRUE(manager.moveFile(*source, *target, true));
+    EXPECT_EQ(temp.contents(), "from/ to/ to/g=new to/neighbour=n");
+}
+
+TEST_F(Replacement, SwapsInAFolderOnlyOnceTheWholeCopyHasArrived)
+{
+    temp.write(L"from/a", "1");
+    const P<IURI> locked = temp.write(L"from/sub/b", "2");
+    temp.write(L"to/old", "0");
+    temp.write(L"to/sub/older", "00");
+    temp.write(L"neighbour", "n");
+    const std::string before = temp.contents();
+    P<IInStream> held = openInStream(*locked, StreamShareMode::exclusive);
+    EXPECT_THROW(manager.moveFolder(*temp.uri(L"from/"), *temp.uri(L"to/"), true), CFileError);
+    held.reset();
+    EXPECT_EQ(temp.contents(), before);
+
+    EXPECT_TRUE(manager.moveFolder(*temp.uri(L"from/"), *temp.uri(L"to/"), true));
+    EXPECT_EQ(temp.contents(), "neighbour=n to/ to/a=1 to/sub/ to/sub/b=2");
+}
+
+} // namespace
+} // namespace orlo::win32
