@@ -3,11 +3,13 @@
 #include "core/errors/CError.h"
 #include "data/stores/CJsonValueStore.h"
 #include "data/stores/CXmlValueStore.h"
+#include "tests/support/StartingLine.h"
 #include "tests/support/Text.h"
 #include "tests/support/windows/FaultyFiles.h"
 #include "tests/support/windows/TempFolder.h"
 
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,33 @@ TEST(SaveFailure, LeavesTheOldFileWholeAndReportsTheError)
                 << failAt;
         }
     }
+}
+
+TEST(SaveFailure, LeavesOneWholeFileWhenTwoStoresSaveItAtOnce)
+{
+    const TempFolder temp;
+    const P<IURI> file = temp.write(L"settings.json", "{}");
+    StartingLine start(2);
+    const auto save = [&](int value) {
+        const P<IValueStore> store = newObject<CJsonValueStore>(*file, ValueStoreMode::readWrite);
+        store->setString("text", std::string(100'000, static_cast<char>('a' + value)).c_str());
+        start.arriveAndWait();
+        for (int round = 0; round < 20; ++round) {
+            try {
+                store->flush();
+            } catch (const CError&) {
+                // Windows may refuse to replace a file that the other thread is replacing; that costs nothing.
+            }
+        }
+    };
+    std::thread other(save, 0);
+    save(1);
+    other.join();
+
+    const std::string saved = temp.contents();
+    const std::string text = saved.substr(saved.find("\"text\": \"") + 9, 100'000);
+    EXPECT_TRUE(text == std::string(100'000, 'a') || text == std::string(100'000, 'b'));
+    EXPECT_EQ(saved.size(), std::string("settings.json={\n\t\"text\": \"\"\n}").size() + 100'000);
 }
 
 } // namespace
