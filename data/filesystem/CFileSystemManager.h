@@ -44,7 +44,8 @@ public:
     P<IBase> queryObject(IBase* query) const override;
     P<IFileInformation> getFileInformation(const IURI& uri) const override;
 
-    /// Leaves the copy to the target's file system and, when that cannot do it, copies through streams.
+    /// Leaves the copy to the target's file system and, when that cannot do it, copies through streams. A copy that
+    /// overwrites is made beside the target and renamed into its place, where the file system can rename.
     void copyFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) override;
 
     bool deleteFile(const IURI& uri, bool undoable) override;
@@ -80,6 +81,8 @@ private:
     P<IFileObject> tryGetFileObject(const IURI& uri) const;
     P<IFileObject> tryGetFile(const IURI& uri) const;
 
+    void copyTo(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
+    void copyOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, ICopyProgressListener* listener);
     bool tryCopyInFileSystem(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     void copyThroughStreams(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     template <class CopyTo>

@@ -137,8 +137,38 @@ void CFileSystemManager::copyFile(const IURI& source, const IURI& target, bool o
     const CMutexLock lock(m_mutex);
     if (isWithin(source, target) && isWithin(target, source))
         fail(kFileExists, source, target);
+    if (const P<IEntryRenamer> renamer = overwrite && fileExists(target) ? renamerOf(target) : nullptr)
+        copyOver(source, target, *renamer, listener);
+    else
+        copyTo(source, target, overwrite, listener);
+}
+
+void CFileSystemManager::copyTo(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener)
+{
     if (!tryCopyInFileSystem(source, target, overwrite, listener))
         copyThroughStreams(source, target, overwrite, listener);
+}
+
+/// Copies beside the target and renames the copy into its place, so that a copy that fails halfway, as a file system's
+/// own may, costs the target nothing.
+void CFileSystemManager::copyOver(const IURI& source, const IURI& target, IEntryRenamer& renamer,
+                                  ICopyProgressListener* listener)
+{
+    const P<CCancelWatch> watch = listener ? newObject<CCancelWatch>(*listener) : nullptr;
+    const P<IURI> copy = besideURI(target);
+    try {
+        copyTo(source, *copy, false, watch.get());
+        if (watch)
+            watch->rethrowListenerError();
+        if ((!watch || !watch->hasCancelled()) && fileExists(*copy)) {
+            renamer.renameEntry(*copy, target, true);
+            return;
+        }
+    } catch (...) {
+        deleteFile(*copy, false);
+        throw;
+    }
+    deleteFile(*copy, false);
 }
 
 bool CFileSystemManager::tryCopyInFileSystem(const IURI& source, const IURI& target, bool overwrite,

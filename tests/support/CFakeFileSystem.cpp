@@ -211,6 +211,10 @@ P<IFileInformation> CFakeFileSystem::getFileInformation(const IURI& /*uri*/) con
 
 void CFakeFileSystem::copyFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener)
 {
+    if (breaksCopiesOff) {
+        put(target.getPath(), "half");
+        throw CError("The copy broke off.");
+    }
     if (onCopyFile)
         onCopyFile(listener);
     else

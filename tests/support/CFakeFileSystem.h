@@ -43,6 +43,7 @@ public:
     String unreadable;                                      ///< The path of a file or folder that cannot be read.
     String name;                                            ///< Unless empty, what every file object calls itself.
     std::function<void(ICopyProgressListener*)> onCopyFile; ///< Without it the file system cannot copy.
+    bool breaksCopiesOff = false;                           ///< Makes every copy write "half" to its target and throw.
     std::function<void()> onAsked = [] {};                  ///< Called by canHandle and getRootURIs.
 
     bool canHandle(const IURI& uri) const override;

@@ -82,6 +82,16 @@ TEST_F(Transfer, KeepsTheTargetOfAStreamCopyThatFailsOrIsCancelled)
     EXPECT_EQ(a->deletions, "");
 }
 
+TEST_F(Transfer, KeepsTheTargetOfACopyThatTheFileSystemBreaksOff)
+{
+    const P<IURI> target = b->put("/g", "old");
+    b->breaksCopiesOff = true;
+    a->readableBytes = 1;
+
+    EXPECT_THROW(manager->copyFile(*a->put("/f", "new"), *target, true, nullptr), CError);
+    EXPECT_EQ(b->contents(), "g=old");
+}
+
 TEST_F(Transfer, LeavesNothingOfACancelledCopyWhereOnlyAStreamFactoryServesTheTarget)
 {
     manager->removeFileSystem(*b);

@@ -59,6 +59,18 @@ TEST_F(Replacement, ReplacesTheTargetOfAMoveOnlyOnceTheSourceIsGone)
     EXPECT_EQ(temp.contents(), "from/ to/ to/g=new to/neighbour=n");
 }
 
+TEST_F(Replacement, KeepsTheTargetOfAMoveFromAPathTooLongForTheRecycleBin)
+{
+    const std::wstring folder = L"from" + std::wstring(250 - temp.path()->getLength(), L'x') + L"/";
+    const P<IURI> source = temp.write(folder + std::wstring(281 - temp.path(folder)->getLength(), L'f'), "new");
+    const P<IURI> target = temp.write(L"to/g", "old");
+    ASSERT_EQ(temp.path(folder)->getLength() + source->getName()->getLength(), 281);
+    const std::string before = temp.contents();
+
+    EXPECT_THROW(manager.moveFile(*source, *target, true), CError);
+    EXPECT_EQ(temp.contents(), before);
+}
+
 TEST_F(Replacement, SwapsInAFolderOnlyOnceTheWholeCopyHasArrived)
 {
     temp.write(L"from/a", "1");
