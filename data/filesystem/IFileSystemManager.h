@@ -22,12 +22,16 @@ public:
     virtual bool fileExists(const IURI& uri) const = 0;
     virtual bool folderExists(const IURI& uri) const = 0;
 
-    /// Copies the file and, once the copy is complete, deletes the source undoably. Answers whether the source is gone.
+    /// Copies the file and, once a file of the source's size has arrived, deletes the source undoably. Answers whether
+    /// the source is gone. An existing target is refused up front without `overwrite`; with it, and where the target's
+    /// file system can rename, the old target is set aside until the source is gone, and comes back when it cannot go.
     virtual bool moveFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) = 0;
     virtual bool moveFile(const IURI& source, const IURI& target, bool overwrite) = 0;
 
-    /// The same for a folder and all below it; overwriting deletes the old target for good.
-    /// Throws CFileError, with nothing touched, when one of the two folders is or holds the other.
+    /// The same for a folder and all below it. Overwriting copies into a new folder beside the old target and swaps the
+    /// two once the whole copy is there, so that a failure leaves both whole; where the target's file system cannot
+    /// rename, an existing target is refused. Throws CFileError, with nothing touched, when one of the two folders is
+    /// or holds the other.
     virtual bool moveFolder(const IURI& source, const IURI& target, bool overwrite) = 0;
 };
 
