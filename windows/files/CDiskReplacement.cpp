@@ -3,6 +3,7 @@
 #include "core/errors/CStreamClosedError.h"
 #include "data/uri/CURI.h"
 #include "windows/files/LocalPath.h"
+#include "windows/files/LocalRename.h"
 #include "windows/files/Names.h"
 #include "windows/support/Win32Error.h"
 
@@ -48,8 +49,7 @@ void CDiskReplacement::commit()
     m_stream->close();
 
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (m_overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (!MoveFileExW(pathOf(*m_aside).c_str(), pathOf(*m_target).c_str(), flags)) {
-        const DWORD error = GetLastError();
+    if (const DWORD error = tryMoveIntoPlace(pathOf(*m_aside), pathOf(*m_target), flags)) {
         discard();
         throwWin32Error(error, m_target.get());
     }

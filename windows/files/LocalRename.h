@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include <windows.h>
+
 namespace orlo {
 class IURI;
 }
@@ -8,5 +12,8 @@ namespace orlo::win32 {
 
 /// Gives the entry of one "file" URI the place of another, as IEntryRenamer says. Throws as throwWin32Error does.
 void renameLocalEntry(const IURI& from, const IURI& to, bool replace);
+
+/// MoveFileExW with `flags`, answering the error. Like Windows, and unlike Wine, it replaces no read-only file.
+DWORD tryMoveIntoPlace(const std::wstring& source, const std::wstring& target, DWORD flags);
 
 } // namespace orlo::win32

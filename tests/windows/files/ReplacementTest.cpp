@@ -5,6 +5,7 @@
 #include "data/filesystem/IFileSystemManager.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/support/FileListeners.h"
+#include "tests/support/windows/FaultyFiles.h"
 #include "tests/windows/files/LocalFileSystem.h"
 
 namespace orlo::win32 {
@@ -37,11 +38,29 @@ TEST_F(Replacement, KeepsTheTargetOfAStreamCopyThatFailsOrIsCancelled)
     manager.copyFile(*source, *bare, false, newCancellingListener().get());
     EXPECT_FALSE(manager.moveFile(*source, *target, true, newCancellingListener().get()));
 
-    EXPECT_EQ(temp.contents(), before);
+    EXPECT_TRUE(temp.contents() == before);
     EXPECT_TRUE(fake->contents() == "f=" + content);
 
     manager.copyFile(*source, *bare, false, nullptr);
     EXPECT_TRUE(temp.read(L"dir/bare") == content);
+}
+
+TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)
+{
+    FaultyFiles faulty;
+    const P<IURI> source = fake->put("/f", std::string(200'000, 'x'));
+    const P<IURI> target = temp.write(L"dir/g", "old");
+    temp.write(L"dir/neighbour", "n");
+    const std::string before = temp.contents();
+
+    faulty.failWritesAt(100'000);
+    EXPECT_THROW(manager.copyFile(*source, *FaultyFiles::faulty(*target), true, nullptr), CError);
+    faulty.failWritesAt(std::nullopt);
+    setAttributes(L"dir/g", FILE_ATTRIBUTE_READONLY);
+    EXPECT_THROW(manager.copyFile(*source, *FaultyFiles::faulty(*target), true, nullptr), CError);
+    EXPECT_THROW(manager.copyFile(*source, *target, true, nullptr), CError);
+    setAttributes(L"dir/g", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(temp.contents() == before);
 }
 
 TEST_F(Replacement, ReplacesTheTargetOfAMoveOnlyOnceTheSourceIsGone)
