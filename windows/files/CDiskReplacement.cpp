@@ -31,7 +31,11 @@ CDiskReplacement::CDiskReplacement(const IURI& target, bool overwrite)
 
 CDiskReplacement::~CDiskReplacement()
 {
-    close();
+    try {
+        close();
+    } catch (...) {
+        // A destructor may not throw; what cannot be deleted is only a stray file, not a lost one.
+    }
 }
 
 void CDiskReplacement::close()
