@@ -22,7 +22,9 @@ P<IURI> asideOf(const IURI& target)
 
 CDiskReplacement::CDiskReplacement(const IURI& target, bool overwrite)
     : m_target(target.clone())
+    , m_targetPath(renamedEntryPathOf(target))
     , m_aside(asideOf(target))
+    , m_asidePath(renamedEntryPathOf(*m_aside))
     , m_overwrite(overwrite)
     , m_stream(newObject<CDiskIOStream>(*m_aside, StreamShareMode::exclusive, StreamCreation::createAlways,
                                         StreamAccess::write, false))
@@ -53,7 +55,7 @@ void CDiskReplacement::commit()
     m_stream->close();
 
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (m_overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (const DWORD error = tryMoveIntoPlace(pathOf(*m_aside), pathOf(*m_target), flags)) {
+    if (const DWORD error = tryMoveIntoPlace(m_asidePath, m_targetPath, flags)) {
         discard();
         throwWin32Error(error, m_target.get());
     }
@@ -64,7 +66,7 @@ void CDiskReplacement::discard()
 {
     m_isSettled = true;
     m_stream->close();
-    DeleteFileW(pathOf(*m_aside).c_str());
+    DeleteFileW(m_asidePath.c_str());
 }
 
 } // namespace orlo::win32

@@ -12,7 +12,8 @@ namespace orlo::win32 {
 /// place at `commit`. Closed or released without it, the stream deletes its file. One thread at a time.
 class CDiskReplacement final : public CObject, public virtual IReplacementStream {
 public:
-    /// Throws as CDiskIOStream does when the file beside the target cannot be made.
+    /// Throws as renamedEntryPathOf does for a target that names a device or no entry, and as CDiskIOStream does when
+    /// the file beside the target cannot be made.
     CDiskReplacement(const IURI& target, bool overwrite);
     ~CDiskReplacement() override;
 
@@ -30,7 +31,9 @@ private:
     void discard();
 
     const P<IURI> m_target;
+    const std::wstring m_targetPath;
     const P<IURI> m_aside;
+    const std::wstring m_asidePath;
     const bool m_overwrite;
     const P<CDiskIOStream> m_stream;
     bool m_isSettled = false; ///< Committed or discarded.

@@ -8,13 +8,22 @@ namespace orlo::win32 {
 
 void renameLocalEntry(const IURI& from, const IURI& to, bool replace)
 {
-    if (!isDiskURI(from) || !isDiskURI(to))
-        throw CInvalidArgError();
-    const std::wstring source = toLongForm(withoutSeparator(pathOf(from)));
-    const std::wstring target = toLongForm(withoutSeparator(pathOf(to)));
+    const std::wstring source = renamedEntryPathOf(from);
+    const std::wstring target = renamedEntryPathOf(to);
     // Windows replaces no folder, so a folder in the target's place makes this fail.
     if (const DWORD error = tryMoveIntoPlace(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0))
         throwWin32Error(error, &to);
+}
+
+std::wstring renamedEntryPathOf(const IURI& uri)
+{
+    if (!isDiskURI(uri))
+        throw CInvalidArgError();
+    const std::wstring path = entryPathOf(uri);
+    // Other programs would take such a name for a device.
+    if (path.empty() || isDeviceName(nameOf(path)))
+        throwWin32Error(ERROR_INVALID_NAME, &uri);
+    return withoutSeparator(path);
 }
 
 DWORD tryMoveIntoPlace(const std::wstring& source, const std::wstring& target, DWORD flags)

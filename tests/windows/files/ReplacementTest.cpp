@@ -45,6 +45,19 @@ TEST_F(Replacement, KeepsTheTargetOfAStreamCopyThatFailsOrIsCancelled)
     EXPECT_TRUE(temp.read(L"dir/bare") == content);
 }
 
+TEST_F(Replacement, PutsACopyInThePlaceOfTheEntryThatWasNamedAndOfNoDevice)
+{
+    const P<IURI> source = fake->put("/f", "new");
+    temp.write(L"n", "plain");
+    temp.write(L"n.", "dotted");
+
+    manager.copyFile(*source, *temp.uri(L"n."), true, nullptr);
+    EXPECT_EQ(temp.contents(), "n=plain n.=new");
+    EXPECT_THROW(manager.copyFile(*source, *temp.uri(L"NUL"), true, nullptr), CError);
+    EXPECT_THROW(manager.copyFile(*source, *temp.uri(L"nul.txt"), false, nullptr), CError);
+    EXPECT_EQ(temp.contents(), "n=plain n.=new");
+}
+
 TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)
 {
     FaultyFiles faulty;
