@@ -1,6 +1,7 @@
 #include "windows/files/LocalRename.h"
 
 #include "core/errors/CInvalidArgError.h"
+#include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/Win32Error.h"
 
@@ -10,6 +11,9 @@ void renameLocalEntry(const IURI& from, const IURI& to, bool replace)
 {
     const std::wstring source = renamedEntryPathOf(from);
     const std::wstring target = renamedEntryPathOf(to);
+    // Where the system moves what a link leads to, the link cannot be moved as itself.
+    if (!mayActOnEntry(source))
+        throwWin32Error(ERROR_NOT_SUPPORTED, &from);
     // Windows replaces no folder, so a folder in the target's place makes this fail.
     if (const DWORD error = tryMoveIntoPlace(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0))
         throwWin32Error(error, &to);

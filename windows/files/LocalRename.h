@@ -10,7 +10,8 @@ class IURI;
 
 namespace orlo::win32 {
 
-/// Gives the entry of one "file" URI the place of another, as IEntryRenamer says. Throws as throwWin32Error does.
+/// Gives the entry of one "file" URI the place of another, as IEntryRenamer says. Refuses to move a link where the
+/// system would move what it leads to. Throws as throwWin32Error does.
 void renameLocalEntry(const IURI& from, const IURI& to, bool replace);
 
 /// The entry path, without a closing separator, of a "file" URI that a rename may take or give a place: see

@@ -165,8 +165,15 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
         EXPECT_EQ(place.contents(), "a=new empty@ file=new full@" + outside);
         if (way.moveFile) {
             place.linkFile(L"file2", L"outside/target");
-            way.moveFile(*place.uri(L"a"), *place.uri(L"file2"));
-            EXPECT_EQ(place.contents(), "empty@ file=new file2=new full@" + outside);
+            try {
+                way.moveFile(*place.uri(L"a"), *place.uri(L"file2"));
+                EXPECT_EQ(place.contents(), "empty@ file=new file2=new full@" + outside);
+            } catch (const CError&) {
+                // The manager sets the old target aside until the source is gone, and where the system acts through
+                // links, a link cannot be set aside.
+                EXPECT_TRUE(actsThroughLinks());
+                EXPECT_EQ(place.contents(), "a=new empty@ file=new file2@ full@" + outside);
+            }
         }
         if (way.moveFolder) {
             place.write(L"folder/g", "new");
