@@ -14,7 +14,8 @@ std::string toUTF8Bytes(const String& text);
 /// A UTF-8 string with a copy of the bytes. Throws std::bad_alloc when they are too many for one.
 String fromUTF8Bytes(std::string_view bytes);
 
-/// Whether all the bytes belong to characters in their shortest form, as those of toUTF8Bytes() do.
+/// Whether the bytes are UTF-8 as the Unicode standard defines it: characters in their shortest form, and no
+/// surrogates, neither alone nor in pairs.
 bool isWellFormedUTF8(std::string_view bytes);
 
 } // namespace orlo

@@ -39,6 +39,7 @@ TEST(TextFileReader, DecodesByTheMarkOrElseAsItIsTold)
         {"x\0\0\0\0\xF6\1\0"sv, utf32, L"x😀"},
         {"x\xC3\xA9", utf8OrCodePage, L"xé"},
         {"x\xE9", utf8OrCodePage, L"xé"},
+        {"x\xED\xA0\x80", utf8OrCodePage, L"x\xED\xA0€"},
     };
     for (const auto& [bytes, encoding, text] : cases)
         EXPECT_EQ(readerOf(bytes, encoding)->getText(), text) << testing::PrintToString(bytes);
