@@ -1,62 +1,95 @@
+#include "core/text/encodings/CharEncodings.h"
+
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/runtime/CGlobalObjFactory.h"
-#include "core/text/ICharEncoding.h"
-#include "core/text/encodings/FixedWidthCodecs.h"
-#include "core/text/encodings/TCharEncoding.h"
-#include "core/text/encodings/UTF16Codec.h"
-#include "core/text/encodings/UTF8Codec.h"
 
 namespace orlo {
-namespace {
 
-class CUTF16CharEncoding final : public TCharEncoding<UTF16Codec> {
-public:
-    std::uint32_t getId() const override { return kUTF16EncodingId; }
-    const char* getName() const override { return "UTF-16"; }
+std::uint32_t CUTF16CharEncoding::getId() const
+{
+    return kUTF16EncodingId;
+}
 
-    // Here alone a high surrogate counts as a start even without its partner.
-    int getPrevCharOffset(const void* data, int byteLength, int offset) const override
-    {
-        for (int start = offset - kUnitSize; start >= 0; start -= kUnitSize) {
-            if (hasUnitAt(byteLength, start) && !UTF16Codec::isLowSurrogate(loadUnit<char16_t>(bytes(data) + start)))
-                return start;
-        }
-        return -1;
+const char* CUTF16CharEncoding::getName() const
+{
+    return "UTF-16";
+}
+
+int CUTF16CharEncoding::getPrevCharOffset(const void* data, int byteLength, int offset) const
+{
+    for (int start = offset - kUnitSize; start >= 0; start -= kUnitSize) {
+        if (hasUnitAt(byteLength, start) && !UTF16Codec::isLowSurrogate(loadUnit<char16_t>(bytes(data) + start)))
+            return start;
     }
-};
+    return -1;
+}
 
-class CUTF32CharEncoding final : public TCharEncoding<UTF32Codec> {
-public:
-    std::uint32_t getId() const override { return kUTF32EncodingId; }
-    const char* getName() const override { return "UTF-32"; }
-};
+std::uint32_t CUTF32CharEncoding::getId() const
+{
+    return kUTF32EncodingId;
+}
 
-class CUTF8CharEncoding final : public TCharEncoding<UTF8Codec> {
-public:
-    std::uint32_t getId() const override { return kUTF8EncodingId; }
-    const char* getName() const override { return "UTF-8"; }
-};
+const char* CUTF32CharEncoding::getName() const
+{
+    return "UTF-32";
+}
 
-class CCPCharEncoding final : public TCharEncoding<CodePageCodec> {
-public:
-    std::uint32_t getId() const override { return kCPEncodingId; }
-    const char* getName() const override { return "CodePage"; }
+std::uint32_t CUTF8CharEncoding::getId() const
+{
+    return kUTF8EncodingId;
+}
 
-    bool canDecodeBackward() const override { return false; }
-    int getPrevCharOffset(const void*, int, int) const override { refuse(); }
-    int decodeCharBefore(char32_t&, const void*, int, int) const override { refuse(); }
-    int decodePrevChar(char32_t&, const void*, int, int) const override { refuse(); }
-    int decodeCharsBackward(char32_t*, int, int&, const void*, int, int, int*) const override { refuse(); }
+const char* CUTF8CharEncoding::getName() const
+{
+    return "UTF-8";
+}
 
-private:
-    [[noreturn]] static void refuse() { throw CMethodNotImplementedError(); }
-};
+std::uint32_t CCPCharEncoding::getId() const
+{
+    return kCPEncodingId;
+}
 
-class CLatin1CharEncoding final : public TCharEncoding<Latin1Codec> {
-public:
-    std::uint32_t getId() const override { return kLatin1EncodingId; }
-    const char* getName() const override { return "Latin-1"; }
-};
+const char* CCPCharEncoding::getName() const
+{
+    return "CodePage";
+}
+
+bool CCPCharEncoding::canDecodeBackward() const
+{
+    return false;
+}
+
+int CCPCharEncoding::getPrevCharOffset(const void*, int, int) const
+{
+    throw CMethodNotImplementedError();
+}
+
+int CCPCharEncoding::decodeCharBefore(char32_t&, const void*, int, int) const
+{
+    throw CMethodNotImplementedError();
+}
+
+int CCPCharEncoding::decodePrevChar(char32_t&, const void*, int, int) const
+{
+    throw CMethodNotImplementedError();
+}
+
+int CCPCharEncoding::decodeCharsBackward(char32_t*, int, int&, const void*, int, int, int*) const
+{
+    throw CMethodNotImplementedError();
+}
+
+std::uint32_t CLatin1CharEncoding::getId() const
+{
+    return kLatin1EncodingId;
+}
+
+const char* CLatin1CharEncoding::getName() const
+{
+    return "Latin-1";
+}
+
+namespace {
 
 template <class Encoding>
 P<ICharEncoding> createEncoding()

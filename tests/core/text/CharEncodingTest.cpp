@@ -1,5 +1,7 @@
 #include "core/errors/CMethodNotImplementedError.h"
+#include "core/object/Cast.h"
 #include "core/text/CCharCursor.h"
+#include "core/text/encodings/CharEncodings.h"
 #include "tests/core/text/EveryEncoding.h"
 
 #include <algorithm>
@@ -22,6 +24,16 @@ TEST(CharEncoding, DescribesItself)
         EXPECT_STREQ(get()->getName(), name);
         EXPECT_EQ(get()->getMaxCharSize(), maxSize);
     }
+}
+
+TEST(CharEncoding, IsTheOneInstanceOfAClassThatACallerCanName)
+{
+    EXPECT_NE(cast<CUTF16CharEncoding>(getUTF16Encoding()), nullptr);
+    EXPECT_NE(cast<CUTF32CharEncoding>(getUTF32Encoding()), nullptr);
+    EXPECT_NE(cast<CUTF8CharEncoding>(getUTF8Encoding()), nullptr);
+    EXPECT_NE(cast<CCPCharEncoding>(getCPEncoding()), nullptr);
+    EXPECT_NE(cast<CLatin1CharEncoding>(getLatin1Encoding()), nullptr);
+    EXPECT_EQ(cast<CUTF8CharEncoding>(getLatin1Encoding()), nullptr);
 }
 
 TEST(CharEncoding, WritesWholeCharactersOrNothing)
