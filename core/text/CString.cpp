@@ -14,7 +14,8 @@ CString::CString(const void* data, int byteLength, int length, bool terminated, 
     : m_text(data, byteLength, length, encoding)
     , m_encoding(&encoding)
     , m_buffer(mode == BufferMode::adopt ? const_cast<void*>(data) : nullptr)
-    , m_terminated(terminated || mode == BufferMode::copy)
+    // Half a code unit at the end is no character, but with the terminator behind it it would read as one.
+    , m_terminated((terminated || mode == BufferMode::copy) && m_text.end().byteOffset == m_text.byteLength)
 {
     if (mode == BufferMode::copy) {
         const TextView source = m_text;
@@ -39,7 +40,7 @@ CString::CString(const TextView& source, ICharEncoding& target)
 }
 
 CString::CString(const CString& other)
-    : CString(other.m_text.data, other.m_text.byteLength, other.m_text.length, true, *other.m_encoding,
+    : CString(other.m_text.data, other.m_text.end().byteOffset, other.m_text.length, true, *other.m_encoding,
               BufferMode::copy)
 {
 }

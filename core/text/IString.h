@@ -360,10 +360,11 @@ public:
     virtual int getLength() const = 0;
     virtual bool isEmpty() const = 0;
 
-    /// Whether a zero code unit follows the text in memory.
+    /// Whether a zero code unit follows the text in memory, so that its data read up to that unit is the text. A text
+    /// that ends in half a code unit never is.
     virtual bool isTerminated() const = 0;
 
-    /// This string when it is terminated, else a terminated copy.
+    /// This string when it is terminated, else a terminated copy of its whole code units.
     virtual P<IString> getTerminated() const = 0;
 
     /// The encoded bytes; valid as long as the string lives.

@@ -88,11 +88,16 @@ TEST(String, FactoriesHonourLengthsAndBufferModes)
 
 TEST(String, IsTerminatedAtEveryLength)
 {
-    // Odd lengths leave half a unit, and the lengths cross from the object's own room to the heap.
+    // Odd lengths leave half a unit, which is no character, and the lengths cross from the object's own room to the
+    // heap. The string's own bytes end in a whole zero unit, and what it hands on holds just the text it compares as.
     const std::vector<unsigned char> bytes(40, 'a');
     for (int size = 0; size <= 40; ++size) {
         const String string = String::fromUTF16(bytes.data(), size);
-        EXPECT_EQ(getUTF16Encoding()->getTerminatedLength(string->getData()), (size + 1) / 2 * 2);
+        EXPECT_LE(getUTF16Encoding()->getTerminatedLength(string->getData()), size + 1);
+        EXPECT_EQ(string->isTerminated(), size % 2 == 0);
+        const String terminated = toWCharString(string);
+        EXPECT_EQ(getUTF16Encoding()->getTerminatedLength(terminated->getData()), size / 2 * 2);
+        EXPECT_EQ(terminated->getLength(), size / 2);
     }
 }
 
@@ -120,6 +125,18 @@ TEST(StringConversions, CopyOnlyWhenTheyMust)
     const String copy = toWCharString(wide.substring(0, 2));
     EXPECT_TRUE(copy->isTerminated());
     EXPECT_EQ(String(static_cast<const wchar_t*>(copy->getData())), L"ab");
+}
+
+TEST(StringConversions, HandOnNoHalfUnit)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>("A\0B\0C");
+    const String odd = String::fromUTF16(bytes, 5);
+    ASSERT_EQ(odd, L"AB");
+    const String handedOn = toWCharString(odd);
+    EXPECT_EQ(getUTF16Encoding()->getTerminatedLength(handedOn->getData()), 4);
+    EXPECT_EQ(String(static_cast<const wchar_t*>(handedOn->getData())), L"AB");
+    EXPECT_EQ(String::wideFromUTF16(bytes, 5), L"AB");
+    EXPECT_EQ(String::wideFromUTF16(bytes, 5)->getByteLength(), 4);
 }
 
 TEST(StringConversions, DropWhatTheTargetLacks)
