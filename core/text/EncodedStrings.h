@@ -51,6 +51,11 @@ public:
         : TEncodedString(units, byteLengthOf<char32_t>(length), length, mode)
     {
     }
+
+    CUTF32String(const unsigned int* units, int length, BufferMode mode = BufferMode::copy)
+        : CUTF32String(asUTF32Units(units), length, mode)
+    {
+    }
 };
 
 class CLatin1String : public TEncodedString<char, getLatin1Encoding> {

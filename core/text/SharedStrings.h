@@ -10,7 +10,7 @@ template <class StringClass>
 class TNullString final : public StringClass {
 public:
     TNullString()
-        : StringClass(nullptr, 0)
+        : StringClass(static_cast<const typename StringClass::Unit*>(nullptr), 0)
     {
     }
 

@@ -35,6 +35,12 @@ public:
     {
     }
 
+    /// Copies zero-terminated UTF-32 text.
+    String(const unsigned int* const& text)
+        : String(asUTF32Units(text))
+    {
+    }
+
     /// Borrows a literal or a `constexpr` array. Any other array, such as a field of a record, is copied up to its
     /// terminator or its end.
     template <CodeUnit Char, std::size_t Size>
@@ -65,6 +71,10 @@ public:
     static String fromUTF8(const char* bytes, int byteLength = -1);
     static String fromUTF16(const unsigned char* bytes, int byteLength = -1);
     static String fromUTF32(const char32_t* units, int length = -1);
+    static String fromUTF32(const unsigned int* units, int length = -1)
+    {
+        return fromUTF32(asUTF32Units(units), length);
+    }
     static String fromWChars(const wchar_t* text, int length = -1);
 
     /// These take over a zero-terminated buffer that came from malloc.

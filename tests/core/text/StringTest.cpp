@@ -101,6 +101,19 @@ TEST(String, IsTerminatedAtEveryLength)
     }
 }
 
+TEST(String, TakesUTF32AsUnsignedUnitsToo)
+{
+    const unsigned int units[] = {'a', 0x1F600, 'b', 0};
+    const unsigned int* pointer = units;
+
+    EXPECT_EQ(String(pointer), L"a\U0001F600b");
+    EXPECT_TRUE(String(pointer)->hasEncoding(kUTF32EncodingId));
+    EXPECT_EQ(String::fromUTF32(pointer, 2), L"a\U0001F600");
+    EXPECT_EQ(newObject<CUTF32String>(units, 3, CString::BufferMode::borrow)->getData(), units);
+    EXPECT_TRUE(String(static_cast<const unsigned int*>(nullptr))->isNull());
+    EXPECT_EQ(String(L"xby")->findFirstOf(pointer, 0), (StringPos{1, 2}));
+}
+
 TEST(String, ReadsNarrowTextAsCodePageButJoinsItAsLatin1)
 {
     EXPECT_EQ(String("\x80"), L"€");
