@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <vector>
 
 namespace orlo {
 
@@ -92,8 +93,13 @@ void CMemoryBlockBase::serialize(IDataOutStream& writer) const
 
 bool CMemoryBlockBase::deserialize(IDataInStream& reader)
 {
-    setSize(reader.readInt32());
-    reader.readFully(getData(), m_size);
+    const int size = reader.readInt32();
+    checkNotNegative(size, "IMemoryBlock::deserialize");
+
+    // Read aside, so that a stream that ends early leaves the block as it was.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    reader.readFully(bytes.data(), size);
+    write(bytes.data(), size);
     return true;
 }
 

@@ -9,7 +9,8 @@ namespace orlo {
 /// A growable byte buffer, for one thread at a time. Bytes gained by growing have no particular value.
 ///
 /// A negative size, or a range outside the block, throws CInvalidArgError; a failed allocation throws std::bad_alloc.
-/// Either leaves the block as it was. Its serialised form is the size as a 32-bit integer, then the bytes.
+/// Either leaves the block as it was. Its serialised form is the size as a 32-bit integer, then the bytes; a stream
+/// that ends before them, too, leaves the block as it was.
 class IMemoryBlock : public virtual ISerializable {
 public:
     /// Changes the capacity, cutting the content to fit. A pooled block rounds it up and never gives any back.

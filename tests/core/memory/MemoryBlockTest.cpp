@@ -115,6 +115,9 @@ TEST_P(BothBlocks, RefuseADamagedSerialisedForm)
     EXPECT_THROW(block->deserialize(*newObject<CWire>("-1ixyz")), CInvalidArgError);
     EXPECT_EQ(contentOf(*block), "abc");
     EXPECT_THROW(block->deserialize(*newObject<CWire>("4ixyz")), CEndOfStreamError);
+    EXPECT_EQ(contentOf(*block), "abc");
+    EXPECT_THROW(block->deserialize(*newObject<CWire>("2i")), CEndOfStreamError);
+    EXPECT_EQ(contentOf(*block), "abc");
 }
 
 } // namespace
