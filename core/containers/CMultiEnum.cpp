@@ -2,6 +2,7 @@
 
 #include "core/containers/Enumeration.h"
 #include "core/errors/CEndOfEnumError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/errors/CInvalidObjectStateError.h"
 #include "core/runtime/Localize.h"
 
@@ -29,6 +30,8 @@ void TMultiEnum<Enum>::add(P<Enum> part)
 {
     if (m_locked)
         throw CInvalidObjectStateError(lockedReason(*this), this);
+    if (!part)
+        throw CInvalidArgError(L"part", L"add", this);
 
     const std::uint32_t count = part->getCount();
     m_parts.push_back(std::move(part));

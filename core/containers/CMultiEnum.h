@@ -12,7 +12,8 @@ namespace orlo {
 template <class Enum>
 class TMultiEnum : public CObject, public virtual Enum {
 public:
-    /// Appends an enumerator. Throws CInvalidObjectStateError once any other operation has been called.
+    /// Appends an enumerator. Throws CInvalidObjectStateError once any other operation has been called, and
+    /// CInvalidArgError for a null one.
     void add(P<Enum> part);
 
     bool hasNext() const override;

@@ -2,6 +2,7 @@
 #include "core/containers/CMultiEnum.h"
 #include "core/errors/CCastError.h"
 #include "core/errors/CEndOfEnumError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/errors/CInvalidObjectStateError.h"
 #include "tests/core/containers/Items.h"
 #include "tests/support/Errors.h"
@@ -49,6 +50,14 @@ TYPED_TEST(BothMultiEnums, TakeNoPartOnceTheyWereRead)
     const String error = descriptionOf<CInvalidObjectStateError>([&] { multi->add(newObject<CEmptyEnum>()); });
     const char* expected = std::is_same_v<TypeParam, CMultiEnum> ? "its IEnum methods" : "its IConstEnum methods";
     EXPECT_NE(error->find(expected), StringPos::npos) << utf8(error);
+}
+
+TYPED_TEST(BothMultiEnums, RefuseANullPart)
+{
+    const auto multi = newObject<TypeParam>();
+    EXPECT_THROW(multi->add(nullptr), CInvalidArgError);
+    EXPECT_FALSE(multi->hasNext());
+    EXPECT_EQ(multi->getCount(), 0U);
 }
 
 TEST(EmptyEnum, HasNothingToGive)
