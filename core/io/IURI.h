@@ -81,7 +81,8 @@ public:
     virtual bool hasQuery() const = 0;
     virtual String getQuery() const = 0;
     virtual String getRawQuery() const = 0;
-    /// The name of every parameter as an `IString`, in the order of the query and with its repetitions.
+    /// The name of every parameter as an `IString`, in the order of the query and with its repetitions. The query is
+    /// split at "&" and "=" as it is written, and each name and value is then decoded once.
     virtual P<IEnum> getQueryParameterNames() const = 0;
     /// The value of the first parameter "name=value", whatever the case of its name; null when there is none.
     virtual String getQueryParameter(const String& name) const = 0;

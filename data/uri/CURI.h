@@ -145,8 +145,10 @@ public:
     static String mergePaths(const String& base, const String& reference);
     /// The segments of the raw path, each an `IString`. A slash at either end adds none.
     static P<IArray> getPathSegments(const IURI& uri);
-    /// The unescaped value of the first parameter "name=value", whatever the case of its name; null when there is none.
-    static String findQueryParameter(const String& query, const String& name);
+    /// The value of the first parameter "name=value" of a query as it is written in a URI, whatever the case of its
+    /// name; null when there is none. The query is split at "&" and "=" first, and each name and value is then decoded
+    /// once, so "a=x%26b%3D2" has the one parameter a, "x&b=2". A "+" stands for itself.
+    static String findQueryParameter(const String& rawQuery, const String& name);
 
 private:
     static constexpr int kNoPort = -1;

@@ -23,7 +23,7 @@ double readSpeedFromURI(const IURI& uri)
 {
     if (!uri.hasQuery())
         return -1.0;
-    const String value = CURI::findQueryParameter(uri.getQuery(), "readspeed");
+    const String value = CURI::findQueryParameter(uri.getRawQuery(), "readspeed");
     return value->isEmpty() ? 0.0 : CDouble::parse(value);
 }
 

@@ -17,7 +17,7 @@ TEST(Query, FindsTheFirstParameterOfANameInAnyCase)
         {"readspeed=1&readspeed=2", "1"},
         {"readspeed&readspeed=a=b", "a=b"},
         {"readspeed=", ""},
-        {"readspeed=%41", "A"},
+        {"readspeed=%38", "8"},
         {"readspeedx=1", "(null)"},
         {"xreadspeed=1&", "(null)"},
         {"readspeed", "(null)"},
@@ -26,8 +26,31 @@ TEST(Query, FindsTheFirstParameterOfANameInAnyCase)
     for (const auto& [query, value] : cases)
         EXPECT_EQ(shown(CURI::findQueryParameter(query, "readspeed")), value) << query;
 
-    EXPECT_EQ(CURI("?a=%2541").getQueryParameter("a"), "A");
     EXPECT_TRUE(CURI("a=1").getQueryParameter("a")->isNull());
+}
+
+TEST(Query, SplitsBeforeItDecodesAndDecodesOnce)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a=x%26b%3D2&b=3", "x&b=2"},
+        {"a=%41%2541", "A%41"},
+        {"a=%25", "%"},
+        {"a=1+2", "1+2"},
+        {"a=%2B", "+"},
+        {"%41=1", "1"},
+        {"a%3D1=2&a=3", "3"},
+        {"a%26b=1&a=2", "2"},
+        {"a+=1&a=2", "2"},
+    };
+    for (const auto& [query, value] : cases)
+        EXPECT_EQ(shown(CURI::findQueryParameter(query, "a")), value) << query;
+    EXPECT_EQ(CURI::findQueryParameter("a%3Db=1", "a=b"), "1");
+    EXPECT_EQ(CURI::findQueryParameter("p+q=1", "p+q"), "1");
+
+    const CURI uri("web://h/?a=x%26b%3D2&c=%2541");
+    EXPECT_EQ(uri.getQueryParameter("a"), "x&b=2");
+    EXPECT_TRUE(uri.getQueryParameter("b")->isNull());
+    EXPECT_EQ(uri.getQueryParameter("c"), "%41");
 }
 
 TEST(Query, ListsTheNamesInTheirOrder)
@@ -39,6 +62,7 @@ TEST(Query, ListsTheNamesInTheirOrder)
         return names;
     };
     EXPECT_EQ(namesOf("?a=1&&b&c=&a=2&"), (std::vector<std::string>{"a", "", "b", "c", "a"}));
+    EXPECT_EQ(namesOf("?a%3Db=1&x%26y&p+q=2&%2541=3"), (std::vector<std::string>{"a=b", "x&y", "p+q", "%41"}));
     EXPECT_TRUE(namesOf("web://h/").empty());
 }
 
