@@ -1,6 +1,7 @@
 #include "data/filesystem/CFileSystemManager.h"
 
 #include "core/containers/ConstArray.h"
+#include "core/containers/FirstFailure.h"
 #include "core/containers/IConstEnum.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CInvalidVolumeIDError.h"
@@ -118,15 +119,19 @@ void CFileSystemManager::stopListening()
 void CFileSystemManager::onVolumeArrived(IFileSystem& /*fileSystem*/, const IURI& location)
 {
     const CMutexLock lock(m_mutex);
+    FirstFailure failure;
     for (const P<IFileSystemVolumeListener>& listener : m_listeners.lastToFirst())
-        listener->onVolumeArrived(*this, location);
+        failure.run([&] { listener->onVolumeArrived(*this, location); });
+    failure.rethrow();
 }
 
 void CFileSystemManager::onVolumeRemoved(IFileSystem& /*fileSystem*/, const IURI& location)
 {
     const CMutexLock lock(m_mutex);
+    FirstFailure failure;
     for (const P<IFileSystemVolumeListener>& listener : m_listeners.lastToFirst())
-        listener->onVolumeRemoved(*this, location);
+        failure.run([&] { listener->onVolumeRemoved(*this, location); });
+    failure.rethrow();
 }
 
 // Routing

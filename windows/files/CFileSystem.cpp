@@ -256,17 +256,19 @@ void CFileSystem::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return;
     const VolumeEvent event = wParam == DBT_DEVICEARRIVAL ? &IFileSystemVolumeListener::onVolumeArrived
                                                           : &IFileSystemVolumeListener::onVolumeRemoved;
+    FirstFailure failure;
     for (const P<IURI>& root : volumeRootsOf(lParam))
-        notifyVolumeListeners(*root, event);
+        notifyVolumeListeners(*root, event, failure);
+    failure.rethrow();
 }
 
-void CFileSystem::notifyVolumeListeners(const IURI& root, VolumeEvent event)
+void CFileSystem::notifyVolumeListeners(const IURI& root, VolumeEvent event, FirstFailure& failure)
 {
     const CMutexLock lock(m_mutex);
     for (const P<IFileSystemVolumeListener>& listener : m_listeners.lastToFirst()) {
         // The manager is such a listener, and takes its own lock before this one.
         const CMutexUnlock unlock(m_mutex);
-        std::invoke(event, *listener, *this, root);
+        failure.run([&] { std::invoke(event, *listener, *this, root); });
     }
 }
 

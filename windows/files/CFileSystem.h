@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/FirstFailure.h"
 #include "core/containers/TFrailArray.h"
 #include "core/runtime/Mutex.h"
 #include "data/filesystem/IAliasResolver.h"
@@ -16,7 +17,8 @@ namespace orlo::win32 {
 /// The file system of this machine: "file" URIs, the shell's "shellid" URIs and the volume ids that begin with "osfs:".
 ///
 /// Any thread may call it; for "shellid" URIs, createCursor, getPathURIs and icons that thread must have initialised
-/// COM. Volume listeners are called on the thread that added the first of them, while it handles its messages.
+/// COM. Volume listeners are called on the thread that added the first of them, while it handles its messages; all of
+/// them hear of every drive, also when one throws.
 class CFileSystem final : public CObject,
                           public virtual IFileSystem,
                           public virtual IAliasResolver,
@@ -63,7 +65,7 @@ private:
     using VolumeEvent = void (IFileSystemVolumeListener::*)(IFileSystem&, const IURI&);
 
     void startWatchingVolumes();
-    void notifyVolumeListeners(const IURI& root, VolumeEvent event);
+    void notifyVolumeListeners(const IURI& root, VolumeEvent event, FirstFailure& failure);
 
     CVolumeManager m_volumes;
     Mutex m_mutex;

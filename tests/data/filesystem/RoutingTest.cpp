@@ -1,5 +1,6 @@
 #include "core/containers/Enumeration.h"
 #include "core/errors/CFileNotFoundError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/errors/CInvalidVolumeIDError.h"
 #include "core/errors/CURITypeNotSupportedError.h"
 #include "data/filesystem/CFileSystemManager.h"
@@ -166,6 +167,22 @@ TEST_F(Routing, RelaysVolumeEventsAsItsOwnToTheNewestListenerFirst)
 
     EXPECT_EQ(log, "once+a:/x/ kept+a:/x/ kept-a:/x/ ");
     EXPECT_EQ(once->reporter, manager.get());
+}
+
+TEST_F(Routing, RelaysAVolumeEventToEveryListenerAndThenWhatOneThrew)
+{
+    std::string log;
+    const MountedFake fake(*manager, "a");
+    const auto thrower = newObject<CVolumeLog>("thrower", log);
+    thrower->afterEvent = [] { throw CInvalidArgError(L"location"); };
+    manager->addStrongVolumeListener(newObject<CVolumeLog>("first", log));
+    manager->addVolumeListener(*thrower);
+    manager->addStrongVolumeListener(newObject<CVolumeLog>("last", log));
+
+    EXPECT_THROW(fake->listeners.at(0)->onVolumeArrived(*fake, *fake->uri("/x/")), CInvalidArgError);
+    EXPECT_THROW(fake->listeners.at(0)->onVolumeRemoved(*fake, *fake->uri("/x/")), CInvalidArgError);
+    EXPECT_EQ(log, "last+a:/x/ thrower+a:/x/ first+a:/x/ last-a:/x/ thrower-a:/x/ first-a:/x/ ");
+    manager->removeVolumeListener(*thrower);
 }
 
 TEST(RoutingLifetime, LeavesNoDanglingListenerInAFileSystemThatOutlivesIt)

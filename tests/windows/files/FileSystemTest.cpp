@@ -1,4 +1,5 @@
 #include "core/containers/Enumeration.h"
+#include "core/errors/CInvalidArgError.h"
 #include "core/errors/CInvalidVolumeIDError.h"
 #include "core/errors/CURITypeNotSupportedError.h"
 #include "data/filesystem/IFileObjectCursor.h"
@@ -119,6 +120,31 @@ TEST_F(FileSystem, TellsItsListenersOfEachDriveThatComesOrGoes)
     files->onMessage(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
     broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "F");
     EXPECT_EQ(log, "strong-file:///F:/ ");
+}
+
+TEST_F(FileSystem, TellsEveryListenerOfEveryDriveAndThenWhatOneThrew)
+{
+    std::string log;
+    const auto thrower = newObject<CVolumeLog>("thrower", log);
+    thrower->afterEvent = [] { throw CInvalidArgError(L"location"); };
+    files->addStrongVolumeListener(newObject<CVolumeLog>("first", log));
+    files->addVolumeListener(*thrower);
+    files->addStrongVolumeListener(newObject<CVolumeLog>("last", log));
+
+    DEV_BROADCAST_VOLUME volume{sizeof volume, DBT_DEVTYP_VOLUME, 0, 1u << ('D' - 'A') | 1u << ('F' - 'A'), 0};
+    EXPECT_THROW(files->onMessage(WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&volume)),
+                 CInvalidArgError);
+    EXPECT_EQ(std::exchange(log, ""),
+              "last+file:///D:/ thrower+file:///D:/ first+file:///D:/ "
+              "last+file:///F:/ thrower+file:///F:/ first+file:///F:/ ");
+
+    // Through the window, what was thrown goes to the debugger's output, and the next message is heard as well.
+    broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "D");
+    broadcastVolumes(DBT_DEVICEREMOVECOMPLETE, "F");
+    EXPECT_EQ(log,
+              "last-file:///D:/ thrower-file:///D:/ first-file:///D:/ "
+              "last-file:///F:/ thrower-file:///F:/ first-file:///F:/ ");
+    files->removeVolumeListener(*thrower);
 }
 
 TEST_F(FileSystem, HasAnIconThatLoads)
