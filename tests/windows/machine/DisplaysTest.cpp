@@ -26,7 +26,9 @@ TEST(Displays, BeginWithThePrimaryOneAndAllItsModes)
     int count = 0;
     for (; EnumDisplaySettingsW(nullptr, count, &mode); ++count) {
         const auto* setting = castOrThrow<IDisplaySetting>(primary.getSettings()->get(count));
-        EXPECT_EQ(setting->getSize(), newObject<CDisplaySetting>(mode)->getSize());
+        EXPECT_EQ(setting->getSize(), (Size{static_cast<int>(mode.dmPelsWidth), static_cast<int>(mode.dmPelsHeight)}));
+        EXPECT_EQ(setting->getBitsPerPixel(), static_cast<int>(mode.dmBitsPerPel));
+        EXPECT_EQ(setting->getFrequency(), static_cast<int>(mode.dmDisplayFrequency));
     }
     EXPECT_GT(count, 0);
     EXPECT_EQ(primary.getSettings()->getCount(), count);

@@ -12,16 +12,45 @@
 #include "windows/shell/CShellFileObject.h"
 #include "windows/shell/ShellNamespace.h"
 #include "windows/shell/ShellURI.h"
+#include "windows/shell/TaskMemory.h"
+#include "windows/support/ComPtr.h"
 #include "windows/support/WideText.h"
 
 #include <map>
 
+#include <shellapi.h>
 #include <shlobj.h>
 
 namespace orlo::win32 {
 namespace {
 
 constexpr std::uint64_t kAllBits = ~std::uint64_t{0};
+
+/// Whether the shell itself takes the URI's item for one of its special folders.
+bool namesSpecialFolder(const String& uri, int csidl)
+{
+    ITEMIDLIST* found = nullptr;
+    ComPtr<IShellFolder> desktop;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &found)) || FAILED(SHGetDesktopFolder(desktop.put())))
+        return false;
+    const TaskMemory<ITEMIDLIST> expected(found);
+    const HRESULT order = desktop->CompareIDs(0, shellURIToItemIDList(CURI(uri))->getItemIDList(), expected.get());
+    return SUCCEEDED(order) && HRESULT_CODE(order) == 0;
+}
+
+/// The name under which the shell itself shows a special folder.
+String displayNameOf(int csidl)
+{
+    ITEMIDLIST* found = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &found)))
+        return null;
+    const TaskMemory<ITEMIDLIST> list(found);
+    SHFILEINFOW info{};
+    if (!SHGetFileInfoW(reinterpret_cast<const wchar_t*>(list.get()), 0, &info, sizeof info,
+                        SHGFI_PIDL | SHGFI_DISPLAYNAME))
+        return null;
+    return String(info.szDisplayName);
+}
 
 class ShellNamespace : public ComTest {
 protected:
@@ -85,17 +114,31 @@ TEST_F(ShellNamespace, ListsTheComputerAndThenTheNetworkFirstOnTheDesktop)
     network.setText(L"", L"", L"Network");
 
     std::vector<String> uris;
-    for (const auto cursor = createShellCursor(*desktop); cursor->next();)
+    std::vector<String> names;
+    for (const auto cursor = createShellCursor(*desktop); cursor->next();) {
         uris.push_back(cursor->getURI()->toString());
+        names.push_back(cursor->getName());
+    }
     ASSERT_GT(uris.size(), 2U);
-    EXPECT_EQ(uris[0], computer->toString());
-    EXPECT_EQ(uris[1], getShellFileObject(*getSpecialFolderShellURI(CSIDL_NETWORK))->getURI()->toString());
+    EXPECT_TRUE(namesSpecialFolder(uris[0], CSIDL_DRIVES)) << utf8(uris[0]);
+    EXPECT_FALSE(namesSpecialFolder(uris[0], CSIDL_NETWORK));
+    // Wine gives the network a parsing name as though it were a path, so its name tells it.
+    EXPECT_EQ(names[1], displayNameOf(CSIDL_NETWORK));
 }
 
 TEST_F(ShellNamespace, CountsABrowsableFolderAsAFile)
 {
-    EXPECT_TRUE(marksFolder(SFGAO_FOLDER | SFGAO_FILESYSTEM));
-    EXPECT_FALSE(marksFolder(SFGAO_FOLDER | SFGAO_BROWSABLE));
+    // A browsable item is shown in place, as a document is, even though the shell can also list what it holds.
+    const std::pair<std::uint32_t, bool> cases[] = {
+        {SFGAO_FOLDER, true},
+        {SFGAO_FOLDER | SFGAO_FILESYSTEM | SFGAO_HASSUBFOLDER, true},
+        {SFGAO_FOLDER | SFGAO_BROWSABLE, false},
+        {SFGAO_FOLDER | SFGAO_BROWSABLE | SFGAO_FILESYSTEM, false},
+        {SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR, false},
+        {0, false},
+    };
+    for (const auto& [attributes, isFolder] : cases)
+        EXPECT_EQ(marksFolder(attributes), isFolder) << std::hex << attributes;
 }
 
 TEST_F(ShellNamespace, ListsAFolderWithItsHiddenEntriesUnderEitherURI)
