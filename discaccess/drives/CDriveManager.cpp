@@ -105,9 +105,16 @@ void CDriveManager::removeListener(IDriveManagerListener& listener)
 
 void CDriveManager::notifyListeners(IDrive& drive, DriveEvent event)
 {
+    orlo::FirstFailure failure;
+    notifyListeners(drive, event, failure);
+    failure.rethrow();
+}
+
+void CDriveManager::notifyListeners(IDrive& drive, DriveEvent event, orlo::FirstFailure& failure)
+{
     const CMutexLock lock(m_listenersMutex);
     for (const P<IDriveManagerListener>& listener : m_listeners.firstToLast())
-        listener->onDriveEvent(drive, event);
+        failure.run([&] { listener->onDriveEvent(drive, event); });
 }
 
 void CDriveManager::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -124,16 +131,19 @@ void CDriveManager::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CDriveManager::onVolumesChanged(LPARAM broadcast, DriveEvent event)
 {
+    // A listener that fails keeps neither the others nor the drive's disc check from their turn.
+    orlo::FirstFailure failure;
     for (const P<IURI>& root : orlo::win32::volumeRootsOf(broadcast)) {
         const P<IDrive> drive = findListedDrive(*root);
         if (!drive)
             continue;
-        notifyListeners(*drive, event);
+        notifyListeners(*drive, event, failure);
         if (event == DriveEvent::volumeArrived) {
             m_pendingChecks.emplace(++m_lastTicket, PendingDiscCheck(drive, m_discTimeout));
             postCheck(m_lastTicket);
         }
     }
+    failure.rethrow();
 }
 
 void CDriveManager::onTimer(orlo::win32::CWindowTimer& timer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/FirstFailure.h"
 #include "core/containers/TFrailArray.h"
 #include "core/runtime/Mutex.h"
 #include "discaccess/CBase.h"
@@ -37,12 +38,14 @@ public:
     /// The listener is not kept alive: it must be removed before it dies.
     void addListener(IDriveManagerListener& listener);
     void removeListener(IDriveManagerListener& listener);
+    /// Calls every listener; the first exception is thrown once all have run.
     void notifyListeners(IDrive& drive, DriveEvent event);
 
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void onTimer(orlo::win32::CWindowTimer& timer) override;
 
 private:
+    void notifyListeners(IDrive& drive, DriveEvent event, orlo::FirstFailure& failure);
     void enumerateDrives();
     bool openRemainingDrives();
     P<IDrive> findListedDrive(const IURI& root) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/FirstFailure.h"
 #include "core/containers/TFrailArray.h"
 #include "data/filesystem/IFileInformation.h"
 #include "data/filesystem/IFileSystemVolumeListener.h"
@@ -29,10 +30,13 @@ public:
 protected:
     using VolumeEvent = void (Listener::*)(orlo::IFileSystem&, const IURI&);
 
+    /// Calls every listener; the first exception is thrown once all have run.
     void notify(VolumeEvent event, orlo::IFileSystem& source, const IURI& location) const
     {
+        orlo::FirstFailure failure;
         for (const P<Listener>& listener : m_listeners.firstToLast())
-            (*listener.*event)(source, location);
+            failure.run([&] { (*listener.*event)(source, location); });
+        failure.rethrow();
     }
 
 private:

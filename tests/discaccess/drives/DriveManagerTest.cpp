@@ -26,6 +26,18 @@ public:
     std::string text;
 };
 
+/// Throws at every event that it hears of.
+class FailingListener final : public orlo::CObject, public virtual IDriveManagerListener {
+public:
+    void onDriveEvent(IDrive&, DriveEvent) override
+    {
+        ++heard;
+        throw CZORVPPException(L"listener failed");
+    }
+
+    int heard = 0;
+};
+
 class DriveManager : public DriveTest {
 protected:
     DriveManager() { manager->addListener(*log); }
@@ -130,6 +142,24 @@ TEST_F(DriveManager, PollsAnArrivedDriveEverySecondAndLeavesTheQueueFreeMeanwhil
     EXPECT_EQ(log->text, "R1 S1 S3 ");
     EXPECT_GE(seconds, 2);
     EXPECT_LE(ZORV_StandInCountCalls("ZORV_DriveCheckDisc"), 2 * seconds);
+}
+
+TEST_F(DriveManager, TellsEveryListenerAndChecksTheDiscWhenOneFails)
+{
+    const auto failing = newObject<FailingListener>();
+    const auto last = newObject<EventLog>();
+    manager->addListener(*failing);
+    manager->addListener(*last);
+    manager->getDrive(0);
+    insert(L"blank", L"S:");
+
+    broadcastVolumes(DBT_DEVICEARRIVAL, "RS");
+    pumpUntilLogged("S3");
+    EXPECT_EQ(log->text, "R1 S1 S3 ");
+    EXPECT_EQ(last->text, log->text);
+    EXPECT_EQ(failing->heard, 3);
+    manager->removeListener(*failing);
+    manager->removeListener(*last);
 }
 
 TEST_F(DriveManager, StopsPollingWhenTheTimeIsUp)

@@ -1,6 +1,7 @@
 #include "core/containers/Enumeration.h"
 #include "core/errors/CMethodNotImplementedError.h"
 #include "data/filesystem/IFileSystemManager.h"
+#include "discaccess/CZORVPPException.h"
 #include "discaccess/filesystem/CDriveFileSystem.h"
 #include "discaccess/filesystem/CNoDiscFileSystem.h"
 #include "tests/discaccess/filesystem/Listing.h"
@@ -133,6 +134,24 @@ TEST_F(DriveFileSystem, AnswersThroughTheManagerAndKeepsItsListenersWhileDiscsCh
 
     manager.removeVolumeListener(*log);
     manager.removeFileSystem(*fileSystem);
+}
+
+TEST_F(DriveFileSystem, TellsEveryListenerAndThenWhatOneThrew)
+{
+    const P<IDrive> drive = driveWith(L"blank");
+    const P<IFileSystem> fileSystem = drive->getFileSystem();
+    const P<IURI> root = drive->getRootURI();
+    std::string events;
+    const auto failing = newObject<orlo::CVolumeLog>("failing", events);
+    failing->afterEvent = [] { throw CZORVPPException(L"listener failed"); };
+    fileSystem->addVolumeListener(*failing);
+    fileSystem->addStrongVolumeListener(newObject<orlo::CVolumeLog>("last", events));
+
+    const auto listener = orlo::castOrThrow<orlo::IFileSystemVolumeListener>(fileSystem);
+    EXPECT_THROW(listener->onVolumeArrived(*fileSystem, *root), CZORVPPException);
+    EXPECT_THROW(listener->onVolumeRemoved(*fileSystem, *root), CZORVPPException);
+    EXPECT_EQ(events, "failing+file:///R:/ last+file:///R:/ failing-file:///R:/ last-file:///R:/ ");
+    fileSystem->removeVolumeListener(*failing);
 }
 
 } // namespace
