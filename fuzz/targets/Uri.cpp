@@ -54,6 +54,10 @@ void fuzz(FuzzedDataProvider& input)
     require(CURI(toUTF8String(text)).toString() == uri.toString());
     uri.getQueryParameterNames();
     uri.getQueryParameter("a");
+    // Escaped with its "&" and "=", any value comes back as it was, and so does any name.
+    const String escaped = CURI::escape(text, L";:,/?@+$");
+    require(CURI::findQueryParameter("a=" + escaped + "&a=x", "a") == text);
+    require(CURI::findQueryParameter(escaped + "=2", text) == "2");
     uri.getFolderURI();
 
     const CURI base(other);
