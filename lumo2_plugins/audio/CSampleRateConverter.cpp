@@ -143,8 +143,7 @@ ChannelBuffers CSampleRateConverter::appendMapped(const ChannelConverter& conver
 ChannelBuffers CSampleRateConverter::resample(const ChannelBuffers& input) const
 {
     ChannelBuffers output(*m_memoryManager, m_target.channels, m_resampler->countOutput(input.getFrames()));
-    for (int channel = 0; channel < m_target.channels; ++channel)
-        m_resampler->resample(input[channel].data(), output[channel]);
+    m_resampler->resample(input, output);
     return output;
 }
 

@@ -1,9 +1,12 @@
+#include "lumo2_plugins/audio/FilterBank.h"
 #include "tests/lumo2_plugins/audio/Conversion.h"
+#include "tests/support/StartingLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,83 @@ TEST(Resampler, GivesTheSameSamplesHoweverTheInputIsCut)
         EXPECT_GE(missingSeconds, 0) << rate;
         EXPECT_LE(missingSeconds, 9.0 / std::min(rate, kRate)) << rate;
     }
+}
+
+/// One channel filtered output frame by output frame, with nothing but the bank and exact arithmetic.
+Samples filterPlainly(const Samples& input, int rate)
+{
+    const FilterBank bank(kRate, rate);
+    Samples padded(bank.getCentre(), 0);
+    padded.insert(padded.end(), input.begin(), input.end());
+
+    const std::int64_t ticksPerPhase = rate;
+    const std::int64_t ticksPerInputFrame = ticksPerPhase * FilterBank::kPhaseCount;
+    const std::int64_t ticksPerOutputFrame = std::int64_t{kRate} * FilterBank::kPhaseCount;
+    Samples output;
+    for (std::int64_t ticks = ticksPerPhase / 2;; ticks += ticksPerOutputFrame) {
+        const std::int64_t frame = ticks / ticksPerInputFrame;
+        if (frame + bank.getRowLength() > std::ssize(padded))
+            return output;
+        const std::int16_t* row = bank.getRows() + ticks % ticksPerInputFrame / ticksPerPhase * bank.getRowLength();
+        std::int64_t negatedSum = 0;
+        for (int column = 0; column < bank.getRowLength(); ++column)
+            negatedSum += row[column] * padded[frame + column];
+        const std::int64_t sample = ((1 << (FilterBank::kFractionBits - 1)) - negatedSum) >> FilterBank::kFractionBits;
+        output.push_back(static_cast<std::int16_t>(std::clamp<std::int64_t>(sample, INT16_MIN, INT16_MAX)));
+    }
+}
+
+Samples samplesOfChannel(const Samples& frames, int channel, int channels)
+{
+    Samples samples;
+    for (std::size_t i = channel; i < frames.size(); i += channels)
+        samples.push_back(frames[i]);
+    return samples;
+}
+
+TEST(Resampler, GivesWhatAPlainFilterGivesInEveryChannel)
+{
+    std::minstd_rand random;
+    // Rates that halve, that repeat their taps after a few frames or after many, and that never do within a block;
+    // lengths that leave each kernel's last few frames over.
+    for (const int rate : {22050, 48000, 96000, 8000, 44099}) {
+        for (const auto& [channels, frames] : {std::pair{1, 4999}, {1, 5002}, {2, 5000}, {2, 5001}, {3, 5003}}) {
+            Samples input(static_cast<std::size_t>(channels) * frames);
+            std::ranges::generate(input, [&] { return static_cast<std::int16_t>(random()); });
+            const Samples output = convert(*makeConverter({kRate, channels, 2}, {rate, channels, 2}), input);
+
+            for (int channel = 0; channel < channels; ++channel) {
+                EXPECT_TRUE(samplesOfChannel(output, channel, channels)
+                            == filterPlainly(samplesOfChannel(input, channel, channels), rate))
+                    << rate << " Hz, " << frames << " frames, channel " << channel << " of " << channels;
+            }
+        }
+    }
+}
+
+TEST(Resampler, SharesTheBankOfAPairOfRates)
+{
+    constexpr int kThreads = 4;
+    std::vector<std::shared_ptr<const FilterBank>> banks(kThreads);
+    {
+        orlo::StartingLine start(kThreads);
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&, i] {
+                start.arriveAndWait();
+                banks[i] = FilterBank::forRates(kRate, 37'000);
+            });
+        }
+    }
+    for (const auto& bank : banks)
+        EXPECT_EQ(bank, banks[0]);
+    EXPECT_EQ(FilterBank::forRates(kRate, 37'000), banks[0]);
+    EXPECT_NE(FilterBank::forRates(37'000, kRate), banks[0]);
+
+    const FilterBank fresh(kRate, 37'000);
+    ASSERT_EQ(banks[0]->getRowLength(), fresh.getRowLength());
+    const std::size_t size = static_cast<std::size_t>(fresh.getRowLength()) * FilterBank::kPhaseCount;
+    EXPECT_TRUE(std::equal(fresh.getRows(), fresh.getRows() + size, banks[0]->getRows()));
 }
 
 TEST(Resampler, HitsTheInputFramesWhereTheRatesMeet)
