@@ -57,7 +57,8 @@ CSampleRateConverter::CSampleRateConverter(int sourceSampleRate, int sourceChann
     checkRate(targetSampleRate);
     checkTargetForm(m_target, planarOutput);
     if (sourceSampleRate != targetSampleRate)
-        m_carriedFrames = m_resampler.emplace(sourceSampleRate, targetSampleRate).getLeadIn();
+        m_resampler.emplace(sourceSampleRate, targetSampleRate);
+    startAfresh();
 }
 
 P<IAudioChunk> CSampleRateConverter::process(const void* data, int byteCount, int acmod)
@@ -83,8 +84,20 @@ P<IAudioChunk> CSampleRateConverter::process(const void* data, int byteCount, in
 
 void CSampleRateConverter::setTimeOffset(double seconds)
 {
+    // Input from before a seek would delay all that follows it by the filter's lead-in.
+    startAfresh();
     m_timeOffset = seconds;
     m_framesSinceOffset = 0;
+}
+
+void CSampleRateConverter::startAfresh()
+{
+    m_previous.reset();
+    m_carriedFrames = 0;
+    if (m_resampler) {
+        m_resampler->restart();
+        m_carriedFrames = m_resampler->getLeadIn();
+    }
 }
 
 double CSampleRateConverter::getTime() const

@@ -33,7 +33,8 @@ public:
     /// Throws CError when the source's width or channels cannot be converted. A failure changes nothing.
     orlo::P<audio::IAudioChunk> process(const void* data, int byteCount, int acmod);
 
-    /// Stamps chunks from this time on. Carried input stays.
+    /// Starts afresh at this time, as after a seek: what follows is converted as by a new converter, and stamped from
+    /// `seconds` on. Nothing from before is carried over.
     void setTimeOffset(double seconds);
 
     /// The time that the next chunk will carry.
@@ -57,6 +58,8 @@ private:
     audio::PcmFormat m_source;
     audio::PcmFormat m_target;
     bool m_planarOutput;
+
+    void startAfresh();
 
     std::optional<Resampler> m_resampler;     ///< None at equal rates.
     std::optional<ChannelBuffers> m_previous; ///< The last input, whose final `m_carriedFrames` are still needed.

@@ -178,8 +178,8 @@ Resampler::Resampler(int sourceRate, int targetRate)
     , m_ticksPerPhase(targetRate)
     , m_ticksPerInputFrame(std::int64_t{targetRate} * FilterBank::kPhaseCount)
     , m_ticksPerOutputFrame(std::int64_t{sourceRate} * FilterBank::kPhaseCount)
-    , m_position(m_ticksPerPhase / 2) // so that truncation picks the nearest phase
 {
+    restart();
     const int period = targetRate / std::gcd(sourceRate, targetRate);
     if (period > kMaxPeriod)
         return;
@@ -249,6 +249,12 @@ void Resampler::filter(const ChannelBuffers& input, int origin, std::span<const 
         if (channel < input.getChannels())
             filterChannel(rowLength, taps, from(channel), to(channel));
     });
+}
+
+void Resampler::restart()
+{
+    m_position = m_ticksPerPhase / 2; // so that truncation picks the nearest phase
+    m_cycleIndex = 0;
 }
 
 int Resampler::advance(int outputFrames)

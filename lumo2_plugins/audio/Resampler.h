@@ -33,6 +33,9 @@ public:
     /// `countOutput` allows for the input's.
     void resample(const ChannelBuffers& input, const ChannelBuffers& output) const;
 
+    /// Goes back to where a new resampler begins, before the first input frame.
+    void restart();
+
     /// Moves past so many output frames. Returns how many input frames are used up; the rest begin the next input.
     int advance(int outputFrames);
 

@@ -2,6 +2,7 @@
 
 #include "core/text/FormatText.h"
 #include "lumo2_plugins/audio/CAudioChunk.h"
+#include "lumo2_plugins/audio/FrameAt.h"
 #include "lumo2_plugins/common/CLUMOEOFError.h"
 #include "lumo2_plugins/common/CLUMOError.h"
 #include "lumo2_plugins/zorv/DiscLookup.h"
@@ -84,7 +85,7 @@ void CZORVSource::seek(double seconds)
 
     const CMutexLock lock(m_mutex);
     if (m_stream)
-        m_stream->seek(static_cast<std::int64_t>(seconds * m_stream->getFormat().sampleRate));
+        m_stream->seek(frameAt(seconds, m_stream->getFormat().sampleRate));
     if (m_converter)
         m_converter->setTimeOffset(seconds);
 }

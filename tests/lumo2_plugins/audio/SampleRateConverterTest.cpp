@@ -55,6 +55,25 @@ TEST(SampleRateConverter, StampsChunksFromTheLastTimeOffset)
     }
 }
 
+TEST(SampleRateConverter, ConvertsAfterATimeOffsetAsANewConverterWould)
+{
+    Samples before(2 * 3000), after(2 * 5000);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = static_cast<std::int16_t>(i * 7919);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        after[i] = static_cast<std::int16_t>(i * 104729);
+
+    for (const int rate : {8000, 22050, 44100, 48000, 96000}) {
+        const auto converter = makeConverter(kCDFormat, {rate, 2, 2});
+        convert(*converter, before);
+        converter->setTimeOffset(0.5);
+        const Samples fresh = convert(*makeConverter(kCDFormat, {rate, 2, 2}), after);
+        EXPECT_EQ(converter->getTime(), 0.5) << rate;
+        EXPECT_TRUE(convert(*converter, after) == fresh) << rate;
+        EXPECT_DOUBLE_EQ(converter->getTime(), 0.5 + fresh.size() / 2.0 / rate) << rate;
+    }
+}
+
 TEST(SampleRateConverter, FlushesWithASecondOfSilence)
 {
     const auto converter = makeConverter({8000, 1, 1}, {16000, 1, 2});

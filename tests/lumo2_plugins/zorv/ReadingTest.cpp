@@ -64,15 +64,28 @@ TEST_F(Reading, SeeksToTheExactFrameAlsoAfterTheEnd)
 {
     const Bytes& audio = disc.audio(1);
     const int frames = static_cast<int>(audio.size() / 4);
-    const P<IAudioSource> source = openTrack(1);
-    const P<IAudioSource> mono = openTrack(1, {44100, 1, 2});
-    for (const int frame : {66150, 0, 587, 588, 44101, frames - 1}) {
-        const double seconds = (frame + 0.9) / 44100;
-        const Bytes rest(audio.begin() + 4 * frame, audio.end());
-        source->seek(seconds);
-        EXPECT_TRUE(readToEnd(*source, frame / 44100.0) == rest) << frame;
-        mono->seek(seconds);
-        EXPECT_TRUE(readToEnd(*mono, seconds) == convertAtOnce(rest, {44100, 1, 2})) << frame;
+    const struct {
+        double seconds;
+        int frame;
+    } seeks[] = {
+        {(66150 + 0.9) / 44100, 66150},       {0.7, 30870},         {0.0, 0},
+        {(587 + 0.9) / 44100, 587},           {588 / 44100.0, 588}, {(44101 + 0.5) / 44100, 44101},
+        {(frames - 0.1) / 44100, frames - 1},
+    };
+    const PcmFormat formats[] = {kCDFormat, {44100, 1, 2}, {48000, 2, 2}, {22050, 2, 2}, {8000, 1, 2}};
+    for (const PcmFormat& format : formats) {
+        const P<IAudioSource> source = openTrack(1, format);
+        // Reading first leaves input in the converter that the seek must not carry over.
+        source->getNextAudioChunk();
+        for (const auto& [seconds, frame] : seeks) {
+            const Bytes rest(audio.begin() + 4 * frame, audio.end());
+            source->seek(seconds);
+            if (format == kCDFormat)
+                EXPECT_TRUE(readToEnd(*source, frame / 44100.0) == rest) << frame;
+            else
+                EXPECT_TRUE(readToEnd(*source, seconds) == convertAtOnce(rest, format))
+                    << format.sampleRate << " Hz, " << frame;
+        }
     }
 }
 
