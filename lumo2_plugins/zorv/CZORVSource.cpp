@@ -136,11 +136,21 @@ void CZORVSource::fetchDisc()
 
 P<CZORVSource::Converter> CZORVSource::createConverter(const PcmFormat& streamFormat) const
 {
+    using samplerateconverter::findChannelConverter;
     if (streamFormat == m_outputFormat)
         return nullptr;
-    return newObject<Converter>(streamFormat.sampleRate, streamFormat.channels, streamFormat.bytesPerSample,
-                                getSampleRate(), getChannels(), getBytesPerSample(), m_host->getMemoryManager(),
-                                /*planarOutput=*/false);
+    // Refused here, a format that cannot be delivered fails the open rather than every read.
+    if (!findChannelConverter(streamFormat.channels, getChannels(), samplerateconverter::kAnyAcmod)) {
+        throw CLUMOError(formatText("CZORVSource::open() - no suitable ChannelConversion found for %d -> %d",
+                                    streamFormat.channels, getChannels()));
+    }
+    try {
+        return newObject<Converter>(streamFormat.sampleRate, streamFormat.channels, streamFormat.bytesPerSample,
+                                    getSampleRate(), getChannels(), getBytesPerSample(), m_host->getMemoryManager(),
+                                    /*planarOutput=*/false);
+    } catch (const CError& error) {
+        throw CLUMOError(error.getDescription());
+    }
 }
 
 P<IMemoryBlock> CZORVSource::readBlock()

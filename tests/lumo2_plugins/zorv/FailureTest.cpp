@@ -78,12 +78,22 @@ TEST_F(Failure, OfTheLibraryCarriesItsCodeAndClonesAsAGeneralError)
     }
 }
 
-TEST_F(Failure, OfTheConverterClosesTheStream)
+TEST_F(Failure, OfTheConverterFailsTheOpenAndClosesTheStream)
 {
-    const P<IAudioSource> source = createSource(kFirstTrack, {44100, 2, 3});
-    EXPECT_EQ(descriptionOf<CError>([&] { source->open(); }), "CSampleRateConverter: unsupported target sample size 3");
-    EXPECT_FALSE(source->isOpen());
-    EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::streams), 0);
+    const struct {
+        PcmFormat format;
+        const char* what;
+    } cases[] = {
+        {{44100, 2, 3}, "CSampleRateConverter: unsupported target sample size 3"},
+        {{44100, 4, 2}, "CZORVSource::open() - no suitable ChannelConversion found for 2 -> 4"},
+        {{48000, 5, 2}, "CZORVSource::open() - no suitable ChannelConversion found for 2 -> 5"},
+    };
+    for (const auto& [format, what] : cases) {
+        const P<IAudioSource> source = createSource(kFirstTrack, format);
+        EXPECT_EQ(descriptionOf<CLUMOError>([&] { source->open(); }), what);
+        EXPECT_FALSE(source->isOpen());
+        EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::streams), 0);
+    }
 }
 
 TEST_F(Failure, OfAReadOrASeekLeavesTheSourceWhereItWas)
