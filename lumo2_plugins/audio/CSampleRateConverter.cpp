@@ -17,6 +17,7 @@ using namespace audio;
 namespace {
 
 constexpr int kShortSampleSize = sizeof(std::int16_t);
+constexpr int kStereo = 2;
 
 void checkRate(int rate)
 {
@@ -71,12 +72,13 @@ P<IAudioChunk> CSampleRateConverter::process(const void* data, int byteCount, in
     const ChannelBuffers input = data && byteCount > 0
         ? appendMapped(converter, data, byteCount / m_source.getBytesPerFrame())
         : appendSilence(m_source.sampleRate);
-    const ChannelBuffers output = m_resampler ? resample(input) : input;
-    P<IAudioChunk> chunk = newObject<CAudioChunk>(getTime(), toTargetForm(output));
+    const P<IMemoryBlock> output = m_resampler ? resample(input) : toTargetForm(input);
+    P<IAudioChunk> chunk = newObject<CAudioChunk>(getTime(), output);
 
-    m_framesSinceOffset += output.getFrames();
+    const int frames = output->getSize() / m_target.getBytesPerFrame();
+    m_framesSinceOffset += frames;
     if (m_resampler) {
-        m_carriedFrames = input.getFrames() - m_resampler->advance(output.getFrames());
+        m_carriedFrames = input.getFrames() - m_resampler->advance(frames);
         m_previous = input;
     }
     return chunk;
@@ -153,11 +155,18 @@ ChannelBuffers CSampleRateConverter::appendMapped(const ChannelConverter& conver
     return input;
 }
 
-ChannelBuffers CSampleRateConverter::resample(const ChannelBuffers& input) const
+P<IMemoryBlock> CSampleRateConverter::resample(const ChannelBuffers& input) const
 {
-    ChannelBuffers output(*m_memoryManager, m_target.channels, m_resampler->countOutput(input.getFrames()));
+    const std::int64_t frames = m_resampler->countOutput(input.getFrames());
+    // Stereo frames of 16 bits, the common target, come from the resampler as they are, without a copy.
+    if (m_target.channels == kStereo && m_target.bytesPerSample == kShortSampleSize && !m_planarOutput) {
+        const ChannelBuffers output(*m_memoryManager, kStereo, frames);
+        m_resampler->resampleStereo(input, output.getFrames(), output[0].data());
+        return output.getBlock();
+    }
+    const ChannelBuffers output(*m_memoryManager, m_target.channels, frames);
     m_resampler->resample(input, output);
-    return output;
+    return toTargetForm(output);
 }
 
 P<IMemoryBlock> CSampleRateConverter::toTargetForm(const ChannelBuffers& output) const

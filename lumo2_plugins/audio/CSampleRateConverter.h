@@ -51,7 +51,8 @@ private:
     ChannelBuffers appendSilence(int frames) const;
     ChannelBuffers appendMapped(const ChannelConverter& converter, const void* data, int frames) const;
 
-    ChannelBuffers resample(const ChannelBuffers& input) const;
+    /// Each gives the chunk's block.
+    orlo::P<orlo::IMemoryBlock> resample(const ChannelBuffers& input) const;
     orlo::P<orlo::IMemoryBlock> toTargetForm(const ChannelBuffers& output) const;
 
     orlo::P<orlo::IMemoryManager> m_memoryManager;

@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 #include <span>
+#include <type_traits>
 
 #include <emmintrin.h>
 
@@ -90,10 +91,48 @@ void filterChannel(Length rowLength, std::span<const Tap> taps, const std::int16
     }
 }
 
+/// Where two channels' samples go: a buffer for each, or one buffer of stereo frames, which `second` does not name.
+struct PairOutput {
+    std::int16_t* first;
+    std::int16_t* second;
+};
+
+template <bool Interleaved>
+PairOutput advancedBy(PairOutput output, std::size_t frames)
+{
+    return Interleaved ? PairOutput{output.first + 2 * frames, nullptr}
+                       : PairOutput{output.first + frames, output.second + frames};
+}
+
+/// Stores four frames, with the first channel's samples in the lower half of `samples` and the second's above them.
+template <bool Interleaved>
+void storeFour(PairOutput output, __m128i samples)
+{
+    const __m128i second = _mm_unpackhi_epi64(samples, samples);
+    if (Interleaved) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(output.first), _mm_unpacklo_epi16(samples, second));
+    } else {
+        _mm_storeu_si64(output.first, samples);
+        _mm_storeu_si64(output.second, second);
+    }
+}
+
+/// Stores one frame, the first channel's sample in the lowest lane of `samples` and the second's in the next.
+template <bool Interleaved>
+void storeOne(PairOutput output, __m128i samples)
+{
+    if (Interleaved) {
+        _mm_storeu_si32(output.first, samples);
+    } else {
+        _mm_storeu_si16(output.first, samples);
+        _mm_storeu_si16(output.second, _mm_srli_si128(samples, sizeof(std::int16_t)));
+    }
+}
+
 /// Filters two channels at once, which read each tap and row once for both.
-template <class Length>
+template <bool Interleaved, class Length>
 void filterPair(Length rowLength, std::span<const Tap> taps, const std::int16_t* first, const std::int16_t* second,
-                std::int16_t* firstOutput, std::int16_t* secondOutput)
+                PairOutput output)
 {
     struct Sums {
         __m128i first, second;
@@ -113,47 +152,79 @@ void filterPair(Length rowLength, std::span<const Tap> taps, const std::int16_t*
     for (; done + 4 <= taps.size(); done += 4) {
         const Sums ab = addHalvesOf(done);
         const Sums cd = addHalvesOf(done + 2);
-        const __m128i samples =
-            _mm_packs_epi32(round(addQuarters(ab.first, cd.first)), round(addQuarters(ab.second, cd.second)));
-        _mm_storeu_si64(firstOutput + done, samples);
-        _mm_storeu_si64(secondOutput + done, _mm_unpackhi_epi64(samples, samples));
+        storeFour<Interleaved>(
+            advancedBy<Interleaved>(output, done),
+            _mm_packs_epi32(round(addQuarters(ab.first, cd.first)), round(addQuarters(ab.second, cd.second))));
     }
     for (; done < taps.size(); ++done) {
         const Sums sums = filter(done);
-        const __m128i samples = toSamples(sumLanes(sums.first, sums.second, sums.first, sums.second));
-        _mm_storeu_si16(firstOutput + done, samples);
-        _mm_storeu_si16(secondOutput + done, _mm_srli_si128(samples, sizeof(std::int16_t)));
+        storeOne<Interleaved>(advancedBy<Interleaved>(output, done),
+                              toSamples(sumLanes(sums.first, sums.second, sums.first, sums.second)));
     }
 }
 
-/// Filters one channel to half its rate, where every output frame has the same row and its window begins two input
-/// frames after the last one's. Each lane adds up one output frame, so that no lanes need adding up at the end.
+// Halving the rate, every output frame has the same row, and its window begins two input frames after the last
+// one's. Each lane adds up one output frame, so that no lanes need adding up at the end.
+constexpr int kHalvingRowLength = 32;
+constexpr int kHalvingPairs = kHalvingRowLength / 2;
+constexpr int kHalvingFramesAtOnce = 2 * sizeof(__m128i) / sizeof(std::int32_t);
+
+/// Each pair of coefficients of the row, in every lane: it weighs a pair of input frames, one 32-bit lane of a load.
+struct CoefficientPairs {
+    __m128i pairs[kHalvingPairs];
+
+    __m128i operator[](int pair) const { return pairs[pair]; }
+};
+
+CoefficientPairs pairUp(const std::int16_t* row)
+{
+    CoefficientPairs pairs;
+    for (int pair = 0; pair < kHalvingPairs; ++pair) {
+        pairs.pairs[pair] =
+            _mm_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint16_t>(row[2 * pair]))
+                           | static_cast<std::int32_t>(static_cast<std::uint32_t>(row[2 * pair + 1]) << 16));
+    }
+    return pairs;
+}
+
+/// The next `kHalvingFramesAtOnce` output frames whose window begins at `window`.
+__m128i filterHalving(const CoefficientPairs& pairs, const std::int16_t* window)
+{
+    __m128i low = _mm_setzero_si128();
+    __m128i high = _mm_setzero_si128();
+#pragma GCC unroll 8
+    for (int pair = 0; pair < kHalvingPairs; ++pair) {
+        low = _mm_add_epi32(low, _mm_madd_epi16(load(window + 2 * pair), pairs[pair]));
+        high = _mm_add_epi32(high, _mm_madd_epi16(load(window + kHalvingFramesAtOnce + 2 * pair), pairs[pair]));
+    }
+    return _mm_packs_epi32(round(low), round(high));
+}
+
 void filterHalving(std::span<const Tap> taps, const std::int16_t* input, std::int16_t* output)
 {
-    constexpr int kRowLength = 32;
-    constexpr int kPairs = kRowLength / 2;
-    constexpr int kFramesAtOnce = 2 * sizeof(__m128i) / sizeof(std::int32_t);
-
-    const std::int16_t* row = taps[0].row;
-    // Each pair of coefficients, in every lane: it weighs a pair of input frames, one 32-bit lane of a load.
-    __m128i pairs[kPairs];
-    for (int pair = 0; pair < kPairs; ++pair)
-        pairs[pair] = _mm_set1_epi32(static_cast<std::int32_t>(static_cast<std::uint16_t>(row[2 * pair]))
-                                     | static_cast<std::int32_t>(static_cast<std::uint32_t>(row[2 * pair + 1]) << 16));
-
+    const CoefficientPairs pairs = pairUp(taps[0].row);
     std::size_t done = 0;
-    for (; done + kFramesAtOnce <= taps.size(); done += kFramesAtOnce) {
-        const std::int16_t* window = input + taps[done].frame;
-        __m128i low = _mm_setzero_si128();
-        __m128i high = _mm_setzero_si128();
-#pragma GCC unroll 8
-        for (int pair = 0; pair < kPairs; ++pair) {
-            low = _mm_add_epi32(low, _mm_madd_epi16(load(window + 2 * pair), pairs[pair]));
-            high = _mm_add_epi32(high, _mm_madd_epi16(load(window + kFramesAtOnce + 2 * pair), pairs[pair]));
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(output + done), _mm_packs_epi32(round(low), round(high)));
+    for (; done + kHalvingFramesAtOnce <= taps.size(); done += kHalvingFramesAtOnce)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(output + done), filterHalving(pairs, input + taps[done].frame));
+    filterChannel(std::integral_constant<int, kHalvingRowLength>{}, taps.subspan(done), input, output + done);
+}
+
+template <bool Interleaved>
+void filterHalvingPair(std::span<const Tap> taps, const std::int16_t* first, const std::int16_t* second,
+                       PairOutput output)
+{
+    const CoefficientPairs pairs = pairUp(taps[0].row);
+    std::size_t done = 0;
+    for (; done + kHalvingFramesAtOnce <= taps.size(); done += kHalvingFramesAtOnce) {
+        const __m128i firstSamples = filterHalving(pairs, first + taps[done].frame);
+        const __m128i secondSamples = filterHalving(pairs, second + taps[done].frame);
+        const PairOutput at = advancedBy<Interleaved>(output, done);
+        storeFour<Interleaved>(at, _mm_unpacklo_epi64(firstSamples, secondSamples));
+        storeFour<Interleaved>(advancedBy<Interleaved>(at, kHalvingFramesAtOnce / 2),
+                               _mm_unpackhi_epi64(firstSamples, secondSamples));
     }
-    filterChannel(std::integral_constant<int, kRowLength>{}, taps.subspan(done), input, output + done);
+    filterPair<Interleaved>(std::integral_constant<int, kHalvingRowLength>{}, taps.subspan(done), first, second,
+                            advancedBy<Interleaved>(output, done));
 }
 
 /// Calls `filter` with the bank's row length, as a constant for the lengths of the common rates.
@@ -197,7 +268,16 @@ std::int64_t Resampler::countOutput(int inputFrames) const
 
 void Resampler::resample(const ChannelBuffers& input, const ChannelBuffers& output) const
 {
-    const int frames = output.getFrames();
+    resampleInto(input, output.getFrames(), {&output, nullptr});
+}
+
+void Resampler::resampleStereo(const ChannelBuffers& input, int frames, std::int16_t* output) const
+{
+    resampleInto(input, frames, {nullptr, output});
+}
+
+void Resampler::resampleInto(const ChannelBuffers& input, int frames, const Destination& output) const
+{
     int done = 0;
     std::array<Tap, kRunLength> run;
     const auto filterRun = [&](int count, auto nextTap) {
@@ -232,21 +312,29 @@ void Resampler::resample(const ChannelBuffers& input, const ChannelBuffers& outp
     }
 }
 
-void Resampler::filter(const ChannelBuffers& input, int origin, std::span<const Tap> taps, const ChannelBuffers& output,
+void Resampler::filter(const ChannelBuffers& input, int origin, std::span<const Tap> taps, const Destination& output,
                        int done) const
 {
     const auto from = [&](int channel) { return input[channel].data() + origin; };
-    const auto to = [&](int channel) { return output[channel].data() + done; };
-    if (m_sourceRate == 2 * m_targetRate) {
-        for (int channel = 0; channel < input.getChannels(); ++channel)
-            filterHalving(taps, from(channel), to(channel));
-        return;
-    }
+    const auto to = [&](int channel) { return (*output.planar)[channel].data() + done; };
+    const bool halving = m_sourceRate == 2 * m_targetRate && m_bank->getRowLength() == kHalvingRowLength;
     withRowLength(*m_bank, [&](auto rowLength) {
+        const auto filterTwo = [&](auto interleaved, int channel, PairOutput pairOutput) {
+            if (halving)
+                filterHalvingPair<interleaved>(taps, from(channel), from(channel + 1), pairOutput);
+            else
+                filterPair<interleaved>(rowLength, taps, from(channel), from(channel + 1), pairOutput);
+        };
+        if (!output.planar) {
+            filterTwo(std::true_type{}, 0, {output.interleaved + 2 * done, nullptr});
+            return;
+        }
         int channel = 0;
         for (; channel + 2 <= input.getChannels(); channel += 2)
-            filterPair(rowLength, taps, from(channel), from(channel + 1), to(channel), to(channel + 1));
-        if (channel < input.getChannels())
+            filterTwo(std::false_type{}, channel, {to(channel), to(channel + 1)});
+        if (channel < input.getChannels() && halving)
+            filterHalving(taps, from(channel), to(channel));
+        else if (channel < input.getChannels())
             filterChannel(rowLength, taps, from(channel), to(channel));
     });
 }

@@ -33,6 +33,9 @@ public:
     /// `countOutput` allows for the input's.
     void resample(const ChannelBuffers& input, const ChannelBuffers& output) const;
 
+    /// The same for two channels, written as so many interleaved frames.
+    void resampleStereo(const ChannelBuffers& input, int frames, std::int16_t* output) const;
+
     /// Goes back to where a new resampler begins, before the first input frame.
     void restart();
 
@@ -40,8 +43,16 @@ public:
     int advance(int outputFrames);
 
 private:
+    /// Each channel of `planar`, or else the frames of two channels at `interleaved`.
+    struct Destination {
+        const ChannelBuffers* planar;
+        std::int16_t* interleaved;
+    };
+
+    void resampleInto(const ChannelBuffers& input, int frames, const Destination& output) const;
+
     /// Filters the output frames from `done` on, whose windows begin so many frames after `origin`.
-    void filter(const ChannelBuffers& input, int origin, std::span<const Tap> taps, const ChannelBuffers& output,
+    void filter(const ChannelBuffers& input, int origin, std::span<const Tap> taps, const Destination& output,
                 int done) const;
 
     std::shared_ptr<const FilterBank> m_bank;
