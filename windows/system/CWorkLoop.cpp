@@ -24,6 +24,22 @@ private:
     const DWORD m_previous;
 };
 
+/// Marks the tick's pass over the messages for its length.
+class DrainMark {
+public:
+    DrainMark(std::atomic<LPARAM>& current, LPARAM mark)
+        : m_current(current)
+    {
+        m_current = mark;
+    }
+    DrainMark(const DrainMark&) = delete;
+    DrainMark& operator=(const DrainMark&) = delete;
+    ~DrainMark() { m_current = 0; }
+
+private:
+    std::atomic<LPARAM>& m_current;
+};
+
 } // namespace
 
 int timerIntervalFor(int wantedInterval)
@@ -129,10 +145,8 @@ void CWorkLoop::work()
     runWorkers();
     const bool hadMessages = handleWaitingMessages();
     const bool hadActions = runActions();
-    if (hadMessages || hadActions) {
-        const CMutexLock lock(m_mutex);
+    if (hadMessages || hadActions)
         m_idleHandlers();
-    }
 }
 
 void CWorkLoop::runWorkers()
@@ -146,8 +160,19 @@ void CWorkLoop::runWorkers()
 
 bool CWorkLoop::handleWaitingMessages()
 {
+    // A pump within a tick's own messages leaves the rest to the tick.
+    if (m_drainMark != 0)
+        return false;
+
+    // Messages that arrive meanwhile, such as those of a window that posts to itself, wait for the next pass.
+    const DrainMark mark(m_drainMark, postDrainMark());
     bool handledAny = false;
-    while (auto message = pollMessage()) {
+    while (auto message = pollMessage(Pass::drain)) {
+        if (isDrainMark(*message)) {
+            if (message->lParam == m_drainMark)
+                break;
+            continue;
+        }
         // With workers slower than the timer, each tick would find the next one waiting, until the stack ran out.
         if (isTick(*message))
             continue;
@@ -155,6 +180,25 @@ bool CWorkLoop::handleWaitingMessages()
         handledAny = true;
     }
     return handledAny;
+}
+
+LPARAM CWorkLoop::postDrainMark()
+{
+    const LPARAM mark = ++m_lastDrainMark;
+    HWND window = nullptr;
+    {
+        const CMutexLock lock(m_mutex);
+        if (m_window && GetWindowThreadProcessId(m_window->getHandle(), nullptr) == GetCurrentThreadId())
+            window = m_window->getHandle();
+    }
+    // Without a window of its own on this thread, the mark goes to the thread, and only this loop takes it.
+    PostMessageW(window, WM_SYSTEM_WAKEUP, kDrainMarkParam, mark);
+    return mark;
+}
+
+bool CWorkLoop::isDrainMark(const MSG& message)
+{
+    return message.message == WM_SYSTEM_WAKEUP && message.wParam == kDrainMarkParam;
 }
 
 bool CWorkLoop::isTick(const MSG& message) const
@@ -210,7 +254,6 @@ void CWorkLoop::run()
 
 void CWorkLoop::notifyIdle()
 {
-    const CMutexLock lock(m_mutex);
     m_idleHandlers();
     for (const P<IWorkLoopListener>& listener : m_listeners.firstToLast())
         listener->onIdle();
@@ -226,34 +269,62 @@ void CWorkLoop::quit()
 
 void CWorkLoop::processNextMessage()
 {
-    // The wait is outside the lock, which `quit` needs in order to end it.
-    if (auto message = takeNextMessage()) {
-        const CMutexLock lock(m_mutex);
-        handleAwaited(*message);
+    if (ownsQueue()) {
+        if (auto message = takeNextMessage())
+            handleAwaited(*message);
+        return;
+    }
+    for (;;) {
+        if (const auto head = peekPendingMessage()) {
+            if (!isOursToTake(*head, Pass::single))
+                return noteQuit(*head);
+            if (auto message = takePeekedMessage(*head))
+                return handleAwaited(*message);
+        }
+        waitForMessage();
     }
 }
 
 bool CWorkLoop::processPendingMessage()
 {
-    const CMutexLock lock(m_mutex);
     return handlePendingMessage();
 }
 
-std::optional<MSG> CWorkLoop::pollMessage()
+bool CWorkLoop::ownsQueue() const
 {
-    const auto message = takePendingMessage();
-    if (!message || message->message != WM_QUIT || m_threadInRun == GetCurrentThreadId())
-        return message;
+    return m_threadInRun == GetCurrentThreadId();
+}
 
-    // The thread's main loop is someone else's, and would never end without this message.
-    PostQuitMessage(static_cast<int>(message->wParam));
-    return m_hasPutQuitBack.exchange(true) ? std::nullopt : message;
+bool CWorkLoop::isOursToTake(const MSG& message, Pass pass) const
+{
+    if (isDrainMark(message))
+        return pass == Pass::drain || message.lParam != m_drainMark;
+    return ownsQueue() || isForAProcedure(message);
+}
+
+void CWorkLoop::noteQuit(const MSG& message)
+{
+    if (message.message == WM_QUIT && !m_isQuitting)
+        quit();
+}
+
+std::optional<MSG> CWorkLoop::pollMessage(Pass pass)
+{
+    const auto head = peekPendingMessage();
+    if (!head)
+        return std::nullopt;
+    // The first message that is not ours stops the pump, so the thread's own loop gets everything in order.
+    if (!isOursToTake(*head, pass)) {
+        noteQuit(*head);
+        return std::nullopt;
+    }
+    return takePeekedMessage(*head);
 }
 
 bool CWorkLoop::handlePendingMessage()
 {
-    auto message = pollMessage();
-    if (message)
+    auto message = pollMessage(Pass::single);
+    if (message && !isDrainMark(*message))
         handlePolled(*message);
     return message.has_value();
 }

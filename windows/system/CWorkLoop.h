@@ -75,8 +75,23 @@ private:
     P<IAction> takeAction();
     bool isTick(const MSG& message) const;
 
-    /// Empty when no message is waiting. Outside `run` a quit message stays in the queue, and is given out only once.
-    std::optional<MSG> pollMessage();
+    /// A single pass, or the tick's pass over all that was waiting when it began.
+    enum class Pass { single, drain };
+
+    /// The wParam of the wake-up message that ends the tick's pass.
+    static constexpr WPARAM kDrainMarkParam = 1;
+
+    LPARAM postDrainMark();
+    static bool isDrainMark(const MSG& message);
+
+    /// Outside `run`, the queue is the host's: a pump takes only what it hands to a procedure, and stops at the
+    /// first message that is for the thread's own loop, WM_QUIT included.
+    bool ownsQueue() const;
+    bool isOursToTake(const MSG& message, Pass pass) const;
+    void noteQuit(const MSG& message);
+
+    /// Empty when no message that is ours to take comes first.
+    std::optional<MSG> pollMessage(Pass pass);
     bool handlePendingMessage();
     void handlePolled(MSG& message);
     void handleAwaited(MSG& message);
@@ -89,7 +104,8 @@ private:
     std::deque<P<IAction>> m_actions;
     DelegateList m_idleHandlers;
     std::atomic<bool> m_isQuitting = false;
-    std::atomic<bool> m_hasPutQuitBack = false;
+    std::atomic<LPARAM> m_drainMark = 0; ///< The mark of the tick's pass that is running, 0 when none is.
+    std::atomic<LPARAM> m_lastDrainMark = 0;
     std::atomic<DWORD> m_threadInRun = 0; ///< 0 when none is.
     P<CMessageWindow> m_window;
     P<CWindowTimer> m_timer;

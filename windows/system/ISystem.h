@@ -24,12 +24,14 @@ class IWorkLoopListener;
 
 /// The process-wide front desk to the operating system, and the work loop of the thread that first asked for it.
 ///
-/// A timer ticks the loop while that thread handles messages. A tick (`work`) runs the workers, handles every waiting
-/// message, runs the queued actions and then, if there was a message or an action, the idle handlers. What any of them
-/// throws leaves the operation that drove the tick. Any thread may call unless an operation says otherwise.
+/// A timer ticks the loop while that thread handles messages. A tick (`work`) runs the workers, handles the messages
+/// that were waiting when it began, runs the queued actions and then, if there was a message or an action, the idle
+/// handlers. What any of them throws leaves the operation that drove the tick. Any thread may call unless an operation
+/// says otherwise. No lock of the system is held while a worker, action, handler, listener or window procedure runs.
 ///
-/// The thread's quit message makes the system quit. When a tick or `processPendingMessage` finds it outside `run`, it
-/// is also left in the queue, for the loop that it was meant to end.
+/// Outside `run` the thread's queue belongs to its own loop. The pumps take only messages that go to a window or a
+/// timer's procedure, and they stop at the first message that is posted to the thread: such a message, WM_QUIT
+/// included, stays in the queue, in its order, for the loop that it is meant for. WM_QUIT makes the system quit.
 class ISystem : public virtual IWorkerManager {
 public:
     /// Locale names such as "en-US". Both throw CException when the system does not tell.
@@ -134,9 +136,10 @@ public:
     /// Handles the calling thread's messages until `quit`. Whenever they run out it calls the idle handlers and the
     /// work-loop listeners once, and waits.
     virtual void run() = 0;
-    /// Waits for one message of the calling thread and handles it, under the system's lock.
+    /// Waits for one message of the calling thread and handles it. Outside `run` it returns without one when a
+    /// message for the thread's own loop comes first.
     virtual void processNextMessage() = 0;
-    /// Handles one waiting message of the calling thread, under the system's lock; false when there was none.
+    /// Handles one waiting message of the calling thread; false when there was none that was the system's to take.
     virtual bool processPendingMessage() = 0;
     /// Has the next tick run the action.
     virtual void queueAction(P<IAction> action) = 0;

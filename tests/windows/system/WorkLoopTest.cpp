@@ -140,28 +140,31 @@ TEST_F(WorkLoop, DoesNotStartATickWithinATickThatOutlastsTheTimer)
     EXPECT_EQ(log, "+ww1");
 }
 
-TEST_F(WorkLoop, LetsGoOfItsLockForAllButIdleHandlersAndSingleMessages)
+TEST_F(WorkLoop, LetsGoOfItsLockWheneverItCallsOut)
 {
     const auto expectFree = [&] { log += isLockFree() ? "f" : "L"; };
-    const auto expectLocked = [&] { log += isLockFree(50ms) ? "F" : "l"; };
-    system->setUseWindowTimer(false);
     addWorker("", expectFree);
     onMessage = expectFree;
     postMessage();
     queue(expectFree);
-    whenIdle(expectLocked);
+    whenIdle(expectFree);
     system->work();
 
-    onMessage = expectLocked;
     postMessage();
     postMessage();
     EXPECT_TRUE(system->processPendingMessage());
     system->processNextMessage();
     EXPECT_FALSE(system->processPendingMessage());
+    system->addStrongWorkLoopListener(*newObject<CCallback>([&] {
+        expectFree();
+        system->quit();
+    }));
+    system->run();
     EXPECT_EQ(log,
               "+"
-              "fffl"
-              "ll");
+              "ffff"
+              "ff"
+              "ff");
 }
 
 TEST_F(WorkLoop, ThrowsOutOfEveryPumpWithItsLockBalanced)
@@ -243,13 +246,6 @@ TEST_F(WorkLoop, AsksHooksLastFirstUntilOneConsumesTheMessage)
     EXPECT_EQ(log,
               "b"
               "bam");
-
-    PostQuitMessage(1);
-    system->processNextMessage();
-    EXPECT_FALSE(system->isQuitting()) << "a hook can veto an awaited quit message";
-    PostQuitMessage(1);
-    EXPECT_TRUE(system->processPendingMessage());
-    EXPECT_TRUE(system->isQuitting()) << "but not a polled one";
 }
 
 TEST_F(WorkLoop, EndsOnTheThreadsQuitMessage)
@@ -270,10 +266,76 @@ TEST_F(WorkLoop, LeavesTheQuitMessageForAHostsLoop)
 {
     PostQuitMessage(7);
     system->work();
+    system->processNextMessage();
     EXPECT_TRUE(system->isQuitting());
-    EXPECT_FALSE(system->processPendingMessage()) << "or whoever polls until the queue is empty would never stop";
+    for (int pass = 0; system->processPendingMessage(); ++pass)
+        ASSERT_LT(pass, 10) << "whoever polls until the queue is empty would never stop";
     EXPECT_EQ(exitCodeOfAHostsLoop(), 7u);
 }
+
+/// The messages that a host's loop receives, until its quit message: "T1 T2 Q".
+std::string threadMessagesOfAHostsLoop()
+{
+    std::string received;
+    for (MSG message; GetMessageW(&message, nullptr, 0, 0);) {
+        if (!message.hwnd)
+            received += "T" + std::to_string(message.wParam) + " ";
+    }
+    return received + "Q";
+}
+
+TEST_F(WorkLoop, LeavesEveryThreadMessageInItsOrderForTheHostsLoop)
+{
+    const auto postToThread = [](WPARAM number) { PostThreadMessageW(GetCurrentThreadId(), WM_APP, number, 0); };
+    const auto hostTakesOne = [] {
+        MSG message;
+        return PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && !message.hwnd;
+    };
+    whenIdle([&] { log += "i"; });
+    postToThread(1);
+    postMessage();
+    postToThread(2);
+    postMessage();
+
+    EXPECT_FALSE(system->processPendingMessage());
+    system->work();
+    system->processNextMessage();
+    EXPECT_EQ(log, "") << "a message for the host's loop comes first";
+    ASSERT_TRUE(hostTakesOne());
+
+    EXPECT_TRUE(system->processPendingMessage());
+    system->work();
+    EXPECT_EQ(log, "m");
+    ASSERT_TRUE(hostTakesOne());
+
+    system->processNextMessage();
+    postMessage();
+    postToThread(3);
+    postMessage();
+    system->work();
+    EXPECT_EQ(log, "mmmi");
+    PostQuitMessage(0);
+    EXPECT_EQ(threadMessagesOfAHostsLoop(), "T3 Q");
+}
+
+class Drain : public WorkLoop, public testing::WithParamInterface<bool> {};
+
+TEST_P(Drain, HandlesOnlyTheMessagesThatWereWaitingWhenItBegan)
+{
+    system->setUseWindowTimer(GetParam());
+    onMessage = [&] {
+        log += "m";
+        postMessage();
+    };
+    postMessage();
+    postMessage();
+    system->work();
+    EXPECT_EQ(log, "mm");
+    system->work();
+    EXPECT_EQ(log, "mmmm");
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutItsWindow, Drain, testing::Bool());
 
 TEST_F(WorkLoop, CanReplaceItsTimerFromWithinATick)
 {
