@@ -1,18 +1,16 @@
 #include "discaccess/discs/CDiscFactory.h"
 
-#include "core/platform/ITimeManager.h"
 #include "core/runtime/CGlobalObjFactory.h"
 #include "discaccess/discs/CAudioCDDisc.h"
 #include "discaccess/discs/CDataDisc.h"
 #include "discaccess/discs/CEmptyDisc.h"
 #include "discaccess/discs/CMixedModeDisc.h"
+#include "discaccess/discs/DiscOpening.h"
 
 #include <windows.h>
 
 namespace zorvpp {
 namespace {
-
-constexpr DWORD kRetryIntervalMs = 500;
 
 P<CDiscFactory> createDiscFactory()
 {
@@ -23,15 +21,27 @@ P<CDiscFactory> createDiscFactory()
 
 P<IDisc> CDiscFactory::openDisc(ZORV_HANDLE drive, const IURI& root) const
 {
-    const orlo::ITimeManager& clock = *orlo::getTimeManager();
-    const std::int64_t deadline = clock.getTimeMs() + m_openTimeout.count();
+    const DiscOpening opening = startOpening();
     for (;;) {
-        if (UniqueHandle disc{ZORV_DriveOpenDisc(drive)})
-            return createDisc(std::move(disc), root);
-        if (clock.getTimeMs() > deadline)
+        if (std::optional<P<IDisc>> disc = tryOpenDisc(drive, root))
+            return *disc;
+        if (opening.isOver())
             throwLastError();
-        SleepEx(kRetryIntervalMs, FALSE);
+        SleepEx(static_cast<DWORD>(DiscOpening::kRetryInterval.count()), FALSE);
     }
+}
+
+DiscOpening CDiscFactory::startOpening() const
+{
+    return DiscOpening(m_openTimeout);
+}
+
+std::optional<P<IDisc>> CDiscFactory::tryOpenDisc(ZORV_HANDLE drive, const IURI& root)
+{
+    UniqueHandle disc{ZORV_DriveOpenDisc(drive)};
+    if (!disc)
+        return std::nullopt;
+    return createDisc(std::move(disc), root);
 }
 
 P<IDisc> CDiscFactory::createDisc(UniqueHandle disc, const IURI& root)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "discaccess/CBase.h"
+#include "discaccess/discs/DiscOpening.h"
 #include "discaccess/discs/IDisc.h"
 
 #include <chrono>
+#include <optional>
 
 namespace zorvpp {
 
@@ -20,6 +22,12 @@ public:
     /// Tries every half second to open the disc in a drive, blocking the thread, and hands it to createDisc(). Throws
     /// CZORVPPException when the time is up.
     P<IDisc> openDisc(ZORV_HANDLE drive, const IURI& root) const;
+
+    /// The schedule of openDisc(), for a caller that must not block and so makes one attempt at a time.
+    DiscOpening startOpening() const;
+
+    /// One attempt of openDisc(): nothing while the disc does not open, else what createDisc() makes of it.
+    static std::optional<P<IDisc>> tryOpenDisc(ZORV_HANDLE drive, const IURI& root);
 
     /// Takes over the handle. Null for no handle, and for a disc that is not blank and has neither data nor audio.
     static P<IDisc> createDisc(UniqueHandle disc, const IURI& root);

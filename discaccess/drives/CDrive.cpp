@@ -12,6 +12,29 @@ using orlo::CMutexLock;
 
 constexpr int kCheckTimeoutMs = 1000;
 
+/// Holds a mutex for a scope if no other thread holds it now.
+class [[nodiscard]] TryLock {
+public:
+    explicit TryLock(const orlo::Mutex& mutex)
+        : m_mutex(mutex.get())
+        , m_isHeld(m_mutex->tryLock(0))
+    {
+    }
+    TryLock(const TryLock&) = delete;
+    TryLock& operator=(const TryLock&) = delete;
+    ~TryLock()
+    {
+        if (m_isHeld)
+            m_mutex->unlock();
+    }
+
+    explicit operator bool() const { return m_isHeld; }
+
+private:
+    const P<orlo::IMutex> m_mutex;
+    const bool m_isHeld;
+};
+
 UniqueHandle openDrive(int index)
 {
     UniqueHandle drive(ZORV_OpenDrive(getZORVObject(), index));
@@ -66,10 +89,42 @@ P<IDisc> CDrive::getDisc()
     const CMutexLock lock(m_checkMutex);
     P<IDisc> disc = currentDisc();
     if (!disc) {
-        disc = tryOpenDisc();
+        disc = openDiscWaiting();
         setDisc(disc);
     }
     return disc;
+}
+
+CDrive::Look CDrive::lookForDisc()
+{
+    return stepWithoutWaiting(
+        [&] { return isTrue(ZORV_DriveCheckDisc(getHandle(), kCheckTimeoutMs, 0)) ? Look::discSeen : Look::noDisc; });
+}
+
+CDrive::Look CDrive::tryOpenDisc()
+{
+    return stepWithoutWaiting([&] {
+        const std::optional<P<IDisc>> disc = CDiscFactory::tryOpenDisc(getHandle(), *m_root);
+        if (!disc)
+            return Look::discSeen;
+        setDisc(*disc);
+        return *disc ? Look::discOpen : Look::noDisc;
+    });
+}
+
+template <class Step>
+CDrive::Look CDrive::stepWithoutWaiting(Step step)
+{
+    const TryLock lock(m_checkMutex);
+    if (!lock)
+        return Look::busy;
+    if (currentDisc())
+        return Look::discOpen;
+    try {
+        return step();
+    } catch (...) {
+        return Look::noDisc;
+    }
 }
 
 std::vector<double> CDrive::getReadSpeeds(int flags)
@@ -100,7 +155,7 @@ bool CDrive::matchesRootOf(const IDrive& other) const
     return isSameURIText(*m_root, *other.getRootURI());
 }
 
-P<IDisc> CDrive::tryOpenDisc() const
+P<IDisc> CDrive::openDiscWaiting() const
 {
     if (!isTrue(ZORV_DriveCheckDisc(getHandle(), kCheckTimeoutMs, 0)))
         return nullptr;

@@ -30,8 +30,26 @@ public:
     bool matchesRootOf(const IDrive& other) const override;
     ZORV_HANDLE getHandle() const override { return m_handle.get(); }
 
+    /// What one step of a check that must not block found.
+    enum class Look {
+        busy,     ///< Another thread is checking the drive: nothing was done.
+        noDisc,   ///< There is no disc, or none that can be opened.
+        discSeen, ///< The library sees a disc that is not open yet.
+        discOpen, ///< The drive has its disc open.
+    };
+
+    /// The first step of checkDisc(): one look into the drive, which opens nothing.
+    Look lookForDisc();
+    /// One of the attempts of checkDisc() to open the disc that lookForDisc() saw. `discSeen` while it does not open.
+    Look tryOpenDisc();
+    /// The schedule of those attempts.
+    DiscOpening startOpening() const { return m_discFactory->startOpening(); }
+
 private:
-    P<IDisc> tryOpenDisc() const;
+    P<IDisc> openDiscWaiting() const;
+    /// Unless another thread checks the drive or it has its disc open, runs the step; a failure means "no disc".
+    template <class Step>
+    Look stepWithoutWaiting(Step step);
     P<IDisc> currentDisc() const;
     void setDisc(P<IDisc> disc);
 

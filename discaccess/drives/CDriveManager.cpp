@@ -80,10 +80,10 @@ bool CDriveManager::openRemainingDrives()
     return std::ssize(m_drives) > listed;
 }
 
-P<IDrive> CDriveManager::findListedDrive(const IURI& root) const
+P<CDrive> CDriveManager::findListedDrive(const IURI& root) const
 {
     const CMutexLock lock(m_drivesMutex);
-    for (const P<IDrive>& drive : m_drives) {
+    for (const P<CDrive>& drive : m_drives) {
         drive->releaseDisc();
         if (isSameFolder(root, *drive->getRootURI()))
             return drive;
@@ -134,7 +134,7 @@ void CDriveManager::onVolumesChanged(LPARAM broadcast, DriveEvent event)
     // A listener that fails keeps neither the others nor the drive's disc check from their turn.
     orlo::FirstFailure failure;
     for (const P<IURI>& root : orlo::win32::volumeRootsOf(broadcast)) {
-        const P<IDrive> drive = findListedDrive(*root);
+        const P<CDrive> drive = findListedDrive(*root);
         if (!drive)
             continue;
         notifyListeners(*drive, event, failure);

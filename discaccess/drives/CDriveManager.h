@@ -48,7 +48,7 @@ private:
     void notifyListeners(IDrive& drive, DriveEvent event, orlo::FirstFailure& failure);
     void enumerateDrives();
     bool openRemainingDrives();
-    P<IDrive> findListedDrive(const IURI& root) const;
+    P<CDrive> findListedDrive(const IURI& root) const;
 
     void onVolumesChanged(LPARAM broadcast, DriveEvent event);
     void postCheck(LPARAM ticket) const;
@@ -58,7 +58,7 @@ private:
     const P<orlo::win32::CWindowTimer> m_window;
 
     orlo::Mutex m_drivesMutex;
-    std::vector<P<IDrive>> m_drives;
+    std::vector<P<CDrive>> m_drives;
     bool m_isEnumerated = false;
 
     orlo::Mutex m_listenersMutex;

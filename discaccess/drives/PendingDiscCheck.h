@@ -1,7 +1,7 @@
 #pragma once
 
+#include "discaccess/drives/CDrive.h"
 #include "discaccess/drives/DriveEvent.h"
-#include "discaccess/drives/IDrive.h"
 
 #include <chrono>
 #include <cstdint>
@@ -9,21 +9,26 @@
 
 namespace zorvpp {
 
-/// The wait for a disc in a drive whose volume has just arrived.
+/// The wait for a disc in a drive whose volume has just arrived, in steps that never block: each makes at most one
+/// call of the library.
 class PendingDiscCheck {
 public:
-    PendingDiscCheck(P<IDrive> drive, std::chrono::milliseconds timeout);
+    PendingDiscCheck(P<CDrive> drive, std::chrono::milliseconds timeout);
 
     IDrive& drive() const { return *m_drive; }
 
-    /// Checks the drive at most once in each second, but not in the first. Returns the event that ends the wait, or
-    /// nothing while it goes on.
+    /// Looks into the drive at most once in each second, but not in the first. A disc that it sees is then tried every
+    /// half second for the drive's open time-out, as IDrive::checkDisc() would. Returns the event that ends the wait,
+    /// or nothing while it goes on.
     std::optional<DriveEvent> poll();
 
 private:
+    std::optional<DriveEvent> continueOpening();
+    std::optional<DriveEvent> timeOutOrGoOn() const;
     std::chrono::milliseconds elapsed() const;
 
-    P<IDrive> m_drive;
+    P<CDrive> m_drive;
+    std::optional<DiscOpening> m_opening; ///< While a disc that was seen is being opened.
     std::chrono::seconds m_lastSecond{};
     std::chrono::milliseconds m_timeout;
     std::uint32_t m_startTick;

@@ -162,6 +162,26 @@ TEST_F(DriveManager, TellsEveryListenerAndChecksTheDiscWhenOneFails)
     manager->removeListener(*last);
 }
 
+TEST_F(DriveManager, TriesADiscThatOpensLateOnceAMessageAndSoNeverHoldsTheThread)
+{
+    const auto countOpenings = [] { return ZORV_StandInCountCalls("ZORV_DriveOpenDisc"); };
+    manager->getDrive(0);
+    insert(L"blank", L"R:");
+    ZORV_StandInFail("ZORV_DriveOpenDisc", 0, 2);
+    broadcastVolumes(DBT_DEVICEARRIVAL, "R");
+
+    int mostInOneMessage = 0;
+    for (MSG message; log->text.find("R3") == std::string::npos && GetMessageW(&message, nullptr, 0, 0);) {
+        const int before = countOpenings();
+        DispatchMessageW(&message);
+        mostInOneMessage = std::max(mostInOneMessage, countOpenings() - before);
+    }
+    EXPECT_EQ(log->text, "R1 R3 ");
+    EXPECT_EQ(countOpenings(), 3);
+    EXPECT_EQ(mostInOneMessage, 1);
+    EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::discs), 1);
+}
+
 TEST_F(DriveManager, StopsPollingWhenTheTimeIsUp)
 {
     manager = newObject<CDriveManager>(200ms);

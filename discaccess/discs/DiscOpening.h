@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace zorvpp {
+
+/// When to try to open a disc that the library sees in a drive: at once, then every half second until the time-out.
+/// The clock is the time manager's.
+class DiscOpening {
+public:
+    static constexpr std::chrono::milliseconds kRetryInterval{500};
+
+    explicit DiscOpening(std::chrono::milliseconds timeout);
+
+    /// Whether the next attempt is due.
+    bool isDue() const;
+    /// Whether the time is up, so that a failed attempt was the last.
+    bool isOver() const;
+    /// After a failed attempt, when the time is not up: the next is due in half a second.
+    void postpone();
+
+private:
+    const std::int64_t m_deadlineMs;
+    std::int64_t m_nextAttemptMs;
+};
+
+} // namespace zorvpp
