@@ -5,7 +5,7 @@
 #include "core/runtime/Localize.h"
 #include "windows/messaging/CMessageWindow.h"
 #include "windows/support/DebugOutput.h"
-#include "windows/support/Sleep.h"
+#include "windows/support/Handles.h"
 #include "windows/support/WideText.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 namespace orlo::win32 {
 namespace {
 
-constexpr DWORD kRunningCallsTimeoutMs = 2000;
 constexpr UINT kCloseTimeoutMs = 100;
 
 P<CWindowClass> createWindowClass()
@@ -111,8 +110,7 @@ void CWindowClass::close(CMessageWindow& window)
 void CWindowClass::closeAll()
 {
     const std::vector<HWND> handles = detachAll();
-    if (!std::ranges::all_of(handles, isOnThisThread))
-        awaitRunningCalls();
+    awaitRunningCalls();
 
     for (const HWND handle : handles) {
         if (isOnThisThread(handle) || !closeAndWait(handle))
@@ -124,15 +122,13 @@ void CWindowClass::closeAll()
 LRESULT CALLBACK CWindowClass::procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWindowClass& self = *get();
-    ++self.m_runningCalls;
-    LRESULT result = 0;
+    const RunningCall call(self);
     try {
-        result = self.deliver(handle, message, wParam, lParam);
+        return self.deliver(handle, message, wParam, lParam);
     } catch (...) {
         outputDebugString(WideText(L"Exception in a message window: " + describeCurrentException() + L"\n").get());
+        return 0;
     }
-    --self.m_runningCalls;
-    return result;
 }
 
 LRESULT CWindowClass::deliver(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
@@ -173,11 +169,38 @@ std::vector<HWND> CWindowClass::detachAll()
     return handles;
 }
 
-void CWindowClass::awaitRunningCalls() const
+CWindowClass::RunningCall::RunningCall(CWindowClass& windowClass)
+    : m_class(windowClass)
 {
-    const DWORD start = GetTickCount();
-    while (m_runningCalls > 0 && GetTickCount() - start < kRunningCallsTimeoutMs)
-        sleepOneMillisecond();
+    const CMutexLock lock(m_class.m_mutex);
+    m_class.m_callingThreads.push_back(GetCurrentThreadId());
+}
+
+CWindowClass::RunningCall::~RunningCall()
+{
+    const CMutexLock lock(m_class.m_mutex);
+    m_class.m_callingThreads.erase(std::ranges::find(m_class.m_callingThreads, GetCurrentThreadId()));
+    SetEvent(m_class.m_callEnded.get());
+}
+
+void CWindowClass::awaitRunningCalls()
+{
+    while (const DWORD thread = findOtherCallingThread()) {
+        // A thread that has ended, as all others have when the process exits, is in no call any more.
+        const KernelHandle handle(OpenThread(SYNCHRONIZE, FALSE, thread));
+        const HANDLE ends[] = {m_callEnded.get(), handle.get()};
+        if (!handle || WaitForMultipleObjects(2, ends, FALSE, INFINITE) != WAIT_OBJECT_0) {
+            const CMutexLock lock(m_mutex);
+            std::erase(m_callingThreads, thread);
+        }
+    }
+}
+
+DWORD CWindowClass::findOtherCallingThread() const
+{
+    const CMutexLock lock(m_mutex);
+    const auto found = std::ranges::find_if(m_callingThreads, [](DWORD id) { return id != GetCurrentThreadId(); });
+    return found != m_callingThreads.end() ? *found : 0;
 }
 
 } // namespace orlo::win32

@@ -2,9 +2,9 @@
 
 #include "core/object/CObject.h"
 #include "core/runtime/Mutex.h"
+#include "windows/support/Handles.h"
 #include "windows/support/ThisModule.h"
 
-#include <atomic>
 #include <vector>
 
 #include <windows.h>
@@ -36,23 +36,39 @@ public:
     void attach(CMessageWindow& window);
     void close(CMessageWindow& window);
 
-    /// Closes every window and unregisters the class. Waits for other threads to leave our procedure, but only for a
-    /// bounded time: the caller holds the loader lock, which they may need.
+    /// Closes every window and unregisters the class. Waits for as long as it takes until every other thread that is
+    /// in our procedure has left it or ended: none of the library's own procedures runs for longer than a moment, and
+    /// the library must not go while one of them still has to return through its code.
     void closeAll();
 
 private:
+    /// A call of our procedure, for its length.
+    class RunningCall {
+    public:
+        explicit RunningCall(CWindowClass& windowClass);
+        RunningCall(const RunningCall&) = delete;
+        RunningCall& operator=(const RunningCall&) = delete;
+        ~RunningCall();
+
+    private:
+        CWindowClass& m_class;
+    };
+
     static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
     LRESULT deliver(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     P<CMessageWindow> findWindow(HWND handle) const;
     bool detach(CMessageWindow& window);
     std::vector<HWND> detachAll();
-    void awaitRunningCalls() const;
+    void awaitRunningCalls();
+    /// 0 when no other thread is in our procedure.
+    DWORD findOtherCallingThread() const;
 
     const HINSTANCE m_module = thisModule();
     Mutex m_mutex;
     std::vector<CMessageWindow*> m_windows;
-    std::atomic<int> m_runningCalls = 0;
+    std::vector<DWORD> m_callingThreads; ///< A thread once for each of its calls that are running.
+    const KernelHandle m_callEnded{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
 };
 
 } // namespace orlo::win32

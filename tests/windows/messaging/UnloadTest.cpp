@@ -121,7 +121,7 @@ TEST_F(Unload, CopesWithWindowsWhoseThreadHasEnded)
     EXPECT_EQ(probesWindows().size(), 0u);
 }
 
-TEST_F(Unload, WaitsForATickOnAnotherThread)
+TEST_F(Unload, WaitsForASlowTickOnAnotherThread)
 {
     static const KernelHandle entered(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     static std::atomic<bool> hasReturned;
@@ -129,7 +129,9 @@ TEST_F(Unload, WaitsForATickOnAnotherThread)
     const PumpingThread owner([&] {
         findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
             SetEvent(entered.get());
-            Sleep(500); // The thread that could signal is inside FreeLibrary, waiting for this one.
+            // Longer than a moment, which is all that the library's own procedures take. The thread that could signal
+            // is inside FreeLibrary, waiting for this one.
+            Sleep(2500);
             hasReturned = true;
         });
     });
