@@ -53,22 +53,38 @@ bool CZORVSource::isOpen() const
 
 void CZORVSource::open()
 {
-    const CMutexLock lock(m_mutex);
-    log(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
-    if (m_stream)
-        return;
+    std::promise<void> attempt;
+    std::shared_future<void> otherAttempt;
+    P<zorvpp::IDrive> drive;
+    {
+        const CMutexLock lock(m_mutex);
+        log(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
+        if (m_stream)
+            return;
+        if (m_opening.valid()) {
+            if (m_openingThread == std::this_thread::get_id())
+                throw CLUMOError("CZORVSource::open() - called while the source waits for its disc");
+            otherAttempt = m_opening;
+        } else {
+            startOpening();
+            drive = m_drive;
+            m_opening = attempt.get_future().share();
+            m_openingThread = std::this_thread::get_id();
+        }
+    }
+    // Two threads that open one source wait for one disc, and share what came of it.
+    if (otherAttempt.valid())
+        return otherAttempt.get();
 
-    const int track = trackIndexFromURI(*m_uri);
-    log(formatText("CZORVSource::open() - Track index %d", track));
-    const double readSpeed = readSpeedFromURI(*m_uri);
-    log(formatText("CZORVSource::open() - Read speed %f", readSpeed));
-
-    fetchDisc();
-    PcmStream stream(m_disc->getHandle(), track, readSpeed);
-    m_length = stream.getLength();
-    m_converter = createConverter(stream.getFormat());
-    log(formatText("CZORVSource: %s opened", m_uri->toASCIIString()));
-    m_stream.emplace(std::move(stream));
+    try {
+        finishOpening(waitForDisc(*drive));
+    } catch (...) {
+        endAttempt();
+        attempt.set_exception(std::current_exception());
+        throw;
+    }
+    endAttempt();
+    attempt.set_value();
 }
 
 void CZORVSource::close()
@@ -121,17 +137,40 @@ int CZORVSource::getChannelLayout() const
     return getChannels() == 2 ? kSpeakerFrontLeft | kSpeakerFrontRight : 0;
 }
 
-void CZORVSource::fetchDisc()
+void CZORVSource::startOpening()
 {
+    m_track = trackIndexFromURI(*m_uri);
+    log(formatText("CZORVSource::open() - Track index %d", m_track));
+    m_readSpeed = readSpeedFromURI(*m_uri);
+    log(formatText("CZORVSource::open() - Read speed %f", m_readSpeed));
+
     m_drive = getDriveManager()->findDrive(m_uri->getDirectoryURI().get());
     if (!m_drive)
         throw CLUMOError(formatText("[CZORVSource::open] Could not find drive for uri '%s'", m_uri->toString()));
 
     // The library is not asked to open a disc while this source still holds it.
     m_disc.reset();
-    m_disc = waitForDisc(*m_drive);
+}
+
+void CZORVSource::finishOpening(P<zorvpp::IDisc> disc)
+{
+    const CMutexLock lock(m_mutex);
+    m_disc = std::move(disc);
     if (!m_disc)
         throw CLUMOError("CZORVSource::open() - could not fetch disc");
+
+    PcmStream stream(m_disc->getHandle(), m_track, m_readSpeed);
+    m_length = stream.getLength();
+    m_converter = createConverter(stream.getFormat());
+    log(formatText("CZORVSource: %s opened", m_uri->toASCIIString()));
+    m_stream.emplace(std::move(stream));
+}
+
+void CZORVSource::endAttempt()
+{
+    const CMutexLock lock(m_mutex);
+    m_opening = {};
+    m_openingThread = {};
 }
 
 P<CZORVSource::Converter> CZORVSource::createConverter(const PcmFormat& streamFormat) const

@@ -10,14 +10,18 @@
 #include "lumo2_plugins/zorv/PcmStream.h"
 
 #include <atomic>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace lumo2::zorv {
 
 /// One track of an audio CD, in the format that the host asked for.
 ///
-/// Whatever touches the stream holds the source's mutex, `open` for the whole of its wait for the disc. The getters
-/// and properties never wait.
+/// Whatever touches the stream holds the source's mutex, but not while `open` waits for the disc: a query, a read or a
+/// close from another thread meanwhile finds the source not open yet, and another `open` waits for the same disc and
+/// shares the outcome. An `open` from within the wait's own message handling, on the same thread, throws CLUMOError.
+/// The getters and properties never wait.
 class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
 public:
     /// Copies the URI (see TrackURI.h), and touches no drive.
@@ -51,7 +55,11 @@ private:
 
     static constexpr int kIntegerProperty = 100;
 
-    void fetchDisc();
+    /// Before the wait for the disc, under the mutex: the track, the speed and the drive.
+    void startOpening();
+    /// After it, under the mutex: the stream and the converter.
+    void finishOpening(orlo::P<zorvpp::IDisc> disc);
+    void endAttempt();
     orlo::P<Converter> createConverter(const audio::PcmFormat& streamFormat) const;
     orlo::P<orlo::IMemoryBlock> readBlock();
     void log(const orlo::String& text) const;
@@ -67,7 +75,11 @@ private:
     orlo::P<Converter> m_converter; ///< None when the stream has the output format.
     orlo::P<zorvpp::IDrive> m_drive;
     orlo::P<zorvpp::IDisc> m_disc;
-    std::optional<PcmStream> m_stream; ///< Present while the source is open.
+    std::optional<PcmStream> m_stream;  ///< Present while the source is open.
+    std::shared_future<void> m_opening; ///< Valid while an `open` waits for the disc.
+    std::thread::id m_openingThread;    ///< The thread of that `open`.
+    int m_track = 0;
+    double m_readSpeed = 0.0;
 };
 
 } // namespace lumo2::zorv
