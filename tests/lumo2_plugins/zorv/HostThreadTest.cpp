@@ -1,0 +1,305 @@
+#include "lumo2_plugins/common/CLUMOError.h"
+#include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
+#include "tests/lumo2_plugins/zorv/ModuleImage.h"
+#include "tests/support/windows/MessageListener.h"
+#include "tests/support/windows/VolumeBroadcast.h"
+
+#include <functional>
+#include <future>
+#include <numeric>
+#include <thread>
+
+namespace lumo2 {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr UINT kHostMessage = WM_APP + 7;
+constexpr char kNoDisc[] = "CZORVSource::open() - could not fetch disc";
+
+int countCalls(const char* function)
+{
+    return ZORV_StandInCountCalls(function);
+}
+
+void awaitCall(const char* function, int callsBefore = 0)
+{
+    while (countCalls(function) <= callsBefore)
+        SwitchToThread();
+}
+
+/// A clock for the plug-in on which its waits pass sixteen times as fast: fifteen seconds in less than one.
+DWORD WINAPI fastClock()
+{
+    return GetTickCount() * 16;
+}
+
+std::string failureOfOpen(IAudioSource& source)
+{
+    return utf8(descriptionOf<CLUMOError>([&] { source.open(); }));
+}
+
+/// The numbers that the thread messages of a host's loop carry, until its quit message; window messages are dispatched.
+struct HostLoop {
+    std::vector<WPARAM> numbers;
+    WPARAM exitCode = 0;
+
+    void runUntil(const std::function<void(WPARAM)>& onNumber = {})
+    {
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0)) {
+            if (message.hwnd) {
+                DispatchMessageW(&message);
+            } else if (message.message == kHostMessage) {
+                numbers.push_back(message.wParam);
+                if (onNumber)
+                    onNumber(message.wParam);
+            }
+        }
+        exitCode = message.wParam;
+    }
+};
+
+class HostThread : public PluginTest {
+protected:
+    void post(WPARAM number) const { PostThreadMessageW(m_thread, kHostMessage, number, 0); }
+
+    /// Posts numbers from another thread, 2 ms apart, the way input and other threads fill a host's queue.
+    std::thread postFrom(WPARAM first, WPARAM last, const std::function<void()>& before = {},
+                         const std::function<void()>& after = {}) const
+    {
+        return std::thread([=, this] {
+            if (before)
+                before();
+            for (WPARAM number = first; number <= last; ++number) {
+                post(number);
+                Sleep(2);
+            }
+            if (after)
+                after();
+        });
+    }
+
+    static std::vector<WPARAM> numbersUpTo(WPARAM last)
+    {
+        std::vector<WPARAM> numbers(last);
+        std::iota(numbers.begin(), numbers.end(), 1);
+        return numbers;
+    }
+
+private:
+    const DWORD m_thread = GetCurrentThreadId();
+};
+
+TEST_F(HostThread, GetsEveryThreadMessageOnceAndInOrderAroundAnOpenThatWaitsAndDuringTicks)
+{
+    for (WPARAM number = 1; number <= 10; ++number)
+        post(number);
+    std::thread duringTheWait = postFrom(
+        11, 60, [] { awaitCall("ZORV_DriveCheckDisc"); }, [&] { ZORV_StandInInsert(L"Q:", disc.items().c_str()); });
+    const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
+    source->open();
+    duringTheWait.join();
+    post(61);
+
+    // The plug-in's timer ticks on this thread meanwhile, ten times a second.
+    std::thread duringTicks = postFrom(62, 400);
+    HostLoop loop;
+    loop.runUntil([](WPARAM number) {
+        if (number == 400)
+            PostQuitMessage(9);
+    });
+    duringTicks.join();
+    EXPECT_EQ(loop.numbers, numbersUpTo(400));
+    EXPECT_EQ(loop.exitCode, 9u);
+
+    PostQuitMessage(3);
+    post(401);
+    openTrack(2);
+    readToEnd(*openTrack(1));
+    HostLoop after;
+    after.runUntil();
+    EXPECT_EQ(after.numbers, std::vector<WPARAM>{401});
+    EXPECT_EQ(after.exitCode, 3u);
+}
+
+/// Calls each operation of a source in turn, one at each tick of a timer of this thread, and writes down the results.
+class OperationsInTurn {
+public:
+    static void start(IAudioSource& source)
+    {
+        s_source = &source;
+        s_results.clear();
+        s_next = 0;
+        SetTimer(nullptr, 0, 10, &tick);
+    }
+
+    static std::string results() { return s_results; }
+
+private:
+    static void CALLBACK tick(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        const std::function<std::string()> operations[] = {
+            [] { return std::to_string(s_source->isOpen()); },
+            [] { return std::to_string(s_source->isEndOfStream()); },
+            [] { return std::to_string(s_source->getLength()); },
+            [] { return (s_source->seek(1.0), "s"); },
+            [] { return failureOf([] { s_source->getNextAudioChunk(); }); },
+            [] { return (s_source->close(), "c"); },
+            [] { return failureOfOpen(*s_source); },
+        };
+        if (s_next == std::size(operations)) {
+            KillTimer(nullptr, timer);
+            return;
+        }
+        try {
+            s_results += operations[s_next++]() + " | ";
+        } catch (...) {
+            s_results += "exception | ";
+        }
+    }
+
+    static std::string failureOf(const std::function<void()>& operation)
+    {
+        return utf8(descriptionOf<CLUMOError>(operation));
+    }
+
+    static inline IAudioSource* s_source = nullptr;
+    static inline std::string s_results;
+    static inline std::size_t s_next = 0;
+};
+
+TEST(HostThreads, EachOpenOfAnEmptyDriveEndsInTimeWhileTheOtherThreadsTimerUsesItsSource)
+{
+    const StandInDrives drives(L"P:|Q:");
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
+    const P<IAudioSource> workers = loaded.createSource("file:///P:/Track01.cda");
+    const P<IAudioSource> hosts = loaded.createSource("file:///Q:/Track02.cda");
+
+    // The worker is the first to open, so that the plug-in's windows and timer are on its thread.
+    std::future<std::string> worker = std::async(std::launch::async, [&] { return failureOfOpen(*workers); });
+    awaitCall("ZORV_DriveCheckDisc");
+    OperationsInTurn::start(*workers);
+    EXPECT_EQ(failureOfOpen(*hosts), kNoDisc);
+    ASSERT_EQ(worker.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(worker.get(), kNoDisc);
+    EXPECT_EQ(OperationsInTurn::results(),
+              "0 | 1 | -1.000000 | s | CZORVSource::getNextAudioChunk() - the source is not open | c | "
+                  + std::string(kNoDisc) + " | ");
+}
+
+/// A window that answers each of its messages with another, once its timer has started it.
+class SelfPostingWindow {
+public:
+    SelfPostingWindow()
+    {
+        WNDCLASSW description{};
+        description.lpfnWndProc = &procedure;
+        description.lpszClassName = L"test.SelfPosting";
+        RegisterClassW(&description);
+        m_handle = CreateWindowExW(0, description.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                   nullptr);
+        s_posts = 0;
+        s_isPosting = true;
+        SetTimer(m_handle, 1, 100, nullptr);
+    }
+    SelfPostingWindow(const SelfPostingWindow&) = delete;
+    SelfPostingWindow& operator=(const SelfPostingWindow&) = delete;
+
+    ~SelfPostingWindow()
+    {
+        s_isPosting = false;
+        DestroyWindow(m_handle);
+        win32::pumpLikeAHost();
+    }
+
+    static int posts() { return s_posts; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_TIMER)
+            KillTimer(window, 1);
+        if ((message == WM_TIMER || message == WM_APP) && s_isPosting) {
+            ++s_posts;
+            PostMessageW(window, WM_APP, 0, 0);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static inline int s_posts = 0;
+    static inline bool s_isPosting = false;
+    HWND m_handle = nullptr;
+};
+
+TEST_F(HostThread, AWindowThatKeepsPostingToItselfDoesNotKeepTheWaitPastItsLimit)
+{
+    ModuleImage(library.get()).replaceImport("GetTickCount", fastClock);
+    readToEnd(*openTrack(3));
+    const SelfPostingWindow window;
+
+    // Each look into the drive outlasts a tick of both timers, so that a tick of the plug-in may find the window's.
+    ZORV_StandInDelay("ZORV_DriveCheckDisc", 150);
+    EXPECT_EQ(failureOfOpen(*createSource("file:///Q:/Track01.cda")), kNoDisc);
+    EXPECT_GT(SelfPostingWindow::posts(), 1);
+}
+
+/// A host thread that opens the first track of drive R, so that the plug-in's windows are its own, and then sends
+/// them the arrival of drive R's volume and handles messages until it is told to quit.
+class ArrivingHost {
+public:
+    explicit ArrivingHost(const LoadedPlugin& loaded)
+    {
+        m_thread = std::thread([&] {
+            readToEnd(*loaded.openTrack(1));
+            m_opened.set_value(GetCurrentThreadId());
+            m_go.get_future().wait();
+            win32::broadcastVolumes(DBT_DEVICEARRIVAL, "R");
+            HostLoop().runUntil();
+        });
+        m_id = m_opened.get_future().get();
+    }
+    ArrivingHost(const ArrivingHost&) = delete;
+    ArrivingHost& operator=(const ArrivingHost&) = delete;
+
+    ~ArrivingHost()
+    {
+        PostThreadMessageW(m_id, WM_QUIT, 0, 0);
+        m_thread.join();
+    }
+
+    void sendArrival() { m_go.set_value(); }
+
+private:
+    std::promise<DWORD> m_opened;
+    std::promise<void> m_go;
+    std::thread m_thread;
+    DWORD m_id = 0;
+};
+
+TEST(Unloading, WhileAnotherThreadChecksASlowDiscThatFailsNeitherCrashesNorHangsNorLeavesAHandle)
+{
+    const DiscImage disc{{{.sectors = 10}}};
+    const StandInDrives drives{L"R:*" + disc.items()};
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<LoadedPlugin> loaded(std::in_place);
+        ModuleImage(loaded->library.get()).replaceImport("GetTickCount", fastClock);
+        ArrivingHost host(*loaded);
+
+        const int calls = countCalls("ZORV_DriveOpenDisc");
+        ZORV_StandInDelay("ZORV_DriveOpenDisc", 100);
+        ZORV_StandInFail("ZORV_DriveOpenDisc", 0, ZORV_STANDIN_ALWAYS);
+        host.sendArrival();
+        awaitCall("ZORV_DriveOpenDisc", calls);
+        loaded.reset();
+
+        ZORV_StandInDelay("ZORV_DriveOpenDisc", 0);
+        ZORV_StandInFail("ZORV_DriveOpenDisc", 0, 0);
+    }
+}
+
+} // namespace
+} // namespace lumo2
