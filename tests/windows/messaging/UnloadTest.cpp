@@ -141,6 +141,29 @@ TEST_F(Unload, WaitsForASlowTickOnAnotherThread)
     EXPECT_TRUE(hasReturned);
 }
 
+TEST_F(Unload, WaitsForATickOnAnotherThreadThatIsUnderWayWhenItBegins)
+{
+    static const KernelHandle entered(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    static const KernelHandle unloading(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    static std::atomic<bool> hasReturned;
+    for (int round = 0; round < 20; ++round) {
+        hasReturned = false;
+        probe.reset(LoadLibraryW(kProbe));
+        const PumpingThread owner([&] {
+            findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
+                SetEvent(entered.get());
+                WaitForSingleObject(unloading.get(), INFINITE);
+                Sleep(20); // Long enough for the other thread to be inside FreeLibrary.
+                hasReturned = true;
+            });
+        });
+        ASSERT_EQ(WaitForSingleObject(entered.get(), kPatienceMs), WAIT_OBJECT_0);
+        SetEvent(unloading.get());
+        unload();
+        EXPECT_TRUE(hasReturned) << round;
+    }
+}
+
 TEST_F(Unload, IsPutOffUntilTheLibrarysOwnThreadsHaveEnded)
 {
     static const KernelHandle go(CreateEventW(nullptr, FALSE, FALSE, nullptr));
