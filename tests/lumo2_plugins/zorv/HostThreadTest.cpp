@@ -189,6 +189,23 @@ TEST(HostThreads, EachOpenOfAnEmptyDriveEndsInTimeWhileTheOtherThreadsTimerUsesI
                   + std::string(kNoDisc) + " | ");
 }
 
+TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)
+{
+    static IAudioSource* waiting;
+    static std::string nestedFailure;
+    const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
+    waiting = source.get();
+    const TIMERPROC openAgain = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+        if (countCalls("ZORV_DriveCheckDisc") > 0 && KillTimer(nullptr, timer)) {
+            nestedFailure = failureOfOpen(*waiting);
+            ZORV_StandInInsert(L"Q:", L"blank");
+        }
+    };
+    SetTimer(nullptr, 0, 10, openAgain);
+    EXPECT_THROW(source->open(), CLUMOError) << "a blank disc has no track";
+    EXPECT_EQ(nestedFailure, "CZORVSource::open() - called while the source waits for its disc");
+}
+
 /// A window that answers each of its messages with another, once its timer has started it.
 class SelfPostingWindow {
 public:
