@@ -34,13 +34,13 @@ bool canBeBase(const IURI& uri)
     return uri.isFolderPath() && !uri.isRelative();
 }
 
-/// Whether a relative URI names something outside the folder that it is resolved against. To Windows a backslash
-/// is a separator too.
+/// Whether a relative URI names something outside the folder that it is resolved against: one with an authority of
+/// its own names another host. To Windows a backslash is a separator too.
 bool leadsOut(const IURI& relative)
 {
     String path = relative.getPath().replaceAll(L"\\", L"/");
     CURI::normalizePath(path);
-    return path->startsWithAt(L"/") || path->startsWithAt(L"../") || path == L"..";
+    return relative.hasAuthority() || path->startsWithAt(L"/") || path->startsWithAt(L"../") || path == L"..";
 }
 
 P<IURI> adaptToBase(P<IURI> relative, const IURI& fromBase, const IURI& toBase)

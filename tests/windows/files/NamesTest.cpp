@@ -53,6 +53,9 @@ TEST(Names, RebasesOnlyWhatLiesUnderTheOldBase)
         {"a/../../x", "web://h/a/", "file:///C:/z/", "null"},
         {"a/../x", "web://h/a/", "web://k/z/", "web://k/z/x"},
         {"/x", "", "web://k/z/", "null"},
+        {"//evil", "file:///C:/a/", "file:///C:/z/", "null"},
+        {"//evil", "", "web://k/z/", "null"},
+        {"//", "web://h/a/", "web://k/z/", "null"},
     };
     for (const auto& [uri, from, to, expected] : cases) {
         const P<IURI> result = rebaseURI(CURI(String(uri)), CURI(String(from)), CURI(String(to)));
