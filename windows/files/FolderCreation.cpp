@@ -28,6 +28,18 @@ bool isFile(const std::wstring& path)
     return entry && !isDirectory(*entry);
 }
 
+/// Other programs would take a folder of a device's name for the device, so no level that is still missing may have
+/// one. A level that is there already may be passed through.
+bool wouldMakeADevice(std::wstring path)
+{
+    for (; !path.empty() && GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+         path = withoutSeparator(parentOf(path))) {
+        if (isDeviceName(nameOf(path)))
+            return true;
+    }
+    return false;
+}
+
 /// Only the last level's error counts: most of those above it exist, or are no folders at all but a drive or a server.
 DWORD createEveryLevel(const std::wstring& path)
 {
@@ -52,8 +64,7 @@ bool createLocalFolder(const IURI& folder, bool failIfExists)
     if (!path.empty() && parentOf(path).empty())
         return false;
 
-    // Other programs would take a folder of a device's name for the device.
-    const bool isValid = !path.empty() && !isDeviceName(nameOf(path));
+    const bool isValid = !path.empty() && !wouldMakeADevice(path);
     const DWORD error = isValid ? createEveryLevel(path) : ERROR_INVALID_NAME;
     if (error == NO_ERROR || (error == ERROR_ALREADY_EXISTS && !failIfExists))
         return true;

@@ -103,8 +103,12 @@ TEST_F(Creation, CreatesFoldersNamedAsTheyAreSpelt)
     }
     EXPECT_THROW(system.createFolder(*temp.uri(L"NUL/"), false), CError);
     EXPECT_THROW(system.createFolder(*temp.uri(L"dd/com1.txt"), false), CError);
+    EXPECT_THROW(system.createFolder(*temp.uri(L"aux/sub/"), false), CError);
     EXPECT_TRUE(system.createFolder(*temp.uri(L"dd./sub./"), true));
-    EXPECT_EQ(temp.contents(), "dd./ dd./sub./ dd/");
+    // One that came from elsewhere may hold others.
+    temp.makeFolder(L"con/");
+    EXPECT_TRUE(system.createFolder(*temp.uri(L"con/sub/"), true));
+    EXPECT_EQ(temp.contents(), "con/ con/sub/ dd./ dd./sub./ dd/");
 }
 
 TEST_F(Creation, CreatesMissingLevelsOfAnotherSchemeFromTheTop)
