@@ -1,6 +1,7 @@
 #include "windows/files/CDiskIOStream.h"
 
 #include "core/errors/CFileAccessDeniedError.h"
+#include "core/errors/CFileError.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CStreamClosedError.h"
@@ -54,9 +55,10 @@ FileHandle openFile(const IURI& uri, StreamShareMode share, StreamCreation creat
     const DWORD shareMode = toShareMode(share);
     const DWORD disposition = toDisposition(creation);
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (deleteOnClose ? FILE_FLAG_DELETE_ON_CLOSE : 0);
+    // A stream of a device would take or give bytes that no file holds.
     const std::wstring path = entryPathOf(uri);
     if (path.empty() || isDeviceName(nameOf(path)))
-        throwWin32Error(ERROR_INVALID_NAME, &uri);
+        throw CFileError(systemErrorText(ERROR_INVALID_NAME), &uri);
     if (FileHandle file{CreateFileW(path.c_str(), toAccess(access), shareMode, nullptr, disposition, flags, nullptr)})
         return file;
 

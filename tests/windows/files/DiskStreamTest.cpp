@@ -1,6 +1,7 @@
 #include "core/errors/CCastError.h"
 #include "core/errors/CEndOfStreamError.h"
 #include "core/errors/CFileAccessDeniedError.h"
+#include "core/errors/CFileError.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CStreamClosedError.h"
@@ -57,8 +58,8 @@ TEST_F(DiskStream, OpensTheNamedEntryAndNoDevice)
     EXPECT_EQ(readText(*openInStream(*named, read), 10), "named");
     EXPECT_EQ(openOutStream(*named, exclusive, createAlways, false)->write("new", 3), 3);
     for (const wchar_t* device : {L"NUL", L"com1.txt"}) {
-        EXPECT_THROW(openOutStream(*temp.uri(device), exclusive, createAlways, false), CError);
-        EXPECT_THROW(openInStream(*temp.uri(device), read), CError);
+        EXPECT_THROW(openOutStream(*temp.uri(device), exclusive, createAlways, false), CFileError);
+        EXPECT_THROW(openInStream(*temp.uri(device), read), CFileError);
     }
     EXPECT_EQ(temp.contents(), "NUL=file digits=0123456789 n=other n.=new");
 }

@@ -1,4 +1,5 @@
 #include "core/errors/CError.h"
+#include "core/errors/CFileError.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "data/filesystem/IFileObject.h"
 #include "data/filesystem/IFileSystemManager.h"
@@ -134,14 +135,14 @@ TEST_F(EntryNames, NeverTakeADeviceForASourceOrATarget)
         const std::string before = place.contents();
 
         for (const wchar_t* name : {L"NUL", L"nul.txt", L"COM1", L"aux .tar.gz"}) {
-            EXPECT_THROW(way.copyFile(*source, *place.uri(name)), CError) << utf8(String(name));
+            EXPECT_THROW(way.copyFile(*source, *place.uri(name)), CFileError) << utf8(String(name));
             if (way.moveFile) {
-                EXPECT_THROW(way.moveFile(*source, *place.uri(name)), CError) << utf8(String(name));
+                EXPECT_THROW(way.moveFile(*source, *place.uri(name)), CFileError) << utf8(String(name));
             }
         }
-        EXPECT_THROW(way.copyFile(*device, *target), CError);
+        EXPECT_THROW(way.copyFile(*device, *target), CFileError);
         if (way.moveFile) {
-            EXPECT_THROW(way.moveFile(*device, *target), CError);
+            EXPECT_THROW(way.moveFile(*device, *target), CFileError);
         }
         EXPECT_EQ(place.contents(), before);
     }
