@@ -191,6 +191,35 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
     }
 }
 
+TEST_F(EntryNames, DeleteALinkAndNeverWhatItLeadsTo)
+{
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        place.write(L"outside/target", "precious");
+        place.write(L"outside/full/f", "precious");
+        place.makeFolder(L"outside/empty/");
+        const std::string outside =
+            "outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
+
+        const std::function<bool()> deletions[] = {
+            [&] { return way.deleteFile(*place.linkFile(L"file", L"outside/target")); },
+            [&] { return way.deleteTree(*place.linkFolder(L"full", L"outside/full")); },
+            [&] { return way.deleteTree(*place.linkFolder(L"empty", L"outside/empty")); },
+        };
+        for (const std::function<bool()>& deleteLink : deletions) {
+            try {
+                EXPECT_TRUE(deleteLink());
+                EXPECT_EQ(place.contents(), outside);
+            } catch (const CError&) {
+                // Where the system would act on what a link leads to, the link stays.
+                EXPECT_TRUE(actsThroughLinks());
+            }
+        }
+        EXPECT_EQ(place.contents(), actsThroughLinks() ? "empty@ file@ full@ " + outside : outside);
+    }
+}
+
 TEST_F(EntryNames, TellAndChangeTheTimesAndFlagsOfTheNamedEntryAlone)
 {
     constexpr FILETIME kIn2001{.dwLowDateTime = 0, .dwHighDateTime = 0x01C0'0000};
