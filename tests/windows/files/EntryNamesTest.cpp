@@ -157,8 +157,8 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
         place.write(L"outside/full/f", "precious");
         place.makeFolder(L"outside/empty/");
         const P<IURI> toFile = place.linkFile(L"file", L"outside/target");
-        const P<IURI> toFull = place.linkFolder(L"full", L"outside/full");
-        const P<IURI> toEmpty = place.linkFolder(L"empty", L"outside/empty");
+        place.linkFolder(L"full", L"outside/full");
+        place.linkFolder(L"empty", L"outside/empty");
         const std::string outside =
             " outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
 
@@ -177,16 +177,20 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
             }
         }
         if (way.moveFolder) {
-            place.write(L"folder/g", "new");
-            for (const P<IURI>& link : {toFull, toEmpty}) {
+            for (const std::wstring link : {L"full", L"empty"}) {
+                place.write(L"folder/g", "new");
+                const std::string before = place.contents();
                 try {
-                    way.moveFolder(*place.uri(L"folder/"), *link);
+                    way.moveFolder(*place.uri(L"folder/"), *place.uri(link + L'/'));
+                    EXPECT_EQ(place.read(link + L"/g"), "new");
+                    EXPECT_FALSE(place.exists(L"folder"));
                 } catch (const CError&) {
-                    // Where the system acts through links, a link cannot be replaced.
+                    // Where the system acts through links, a link cannot be replaced; nothing moves.
                     EXPECT_TRUE(actsThroughLinks());
+                    EXPECT_EQ(place.contents(), before);
                 }
+                EXPECT_EQ(place.contents().substr(place.contents().find(" outside/")), outside);
             }
-            EXPECT_EQ(place.contents().substr(place.contents().find(" outside/")), outside);
         }
     }
 }
