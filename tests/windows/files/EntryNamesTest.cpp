@@ -124,6 +124,26 @@ TEST_F(EntryNames, DeleteAFolderThatEndsInADotAndNotItsNeighbour)
     }
 }
 
+TEST_F(EntryNames, MoveAFolderOntoANameThatEndsInADotAndNotOntoItsNeighbour)
+{
+    for (const Way& way : ways()) {
+        if (!way.moveFolder)
+            continue;
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        place.write(L"dd/f", "other");
+        for (const std::wstring folder : {L"dd.", L"dd "}) {
+            const std::string name = utf8(String(folder.c_str()));
+            for (const char* content : {"new", "newer"}) {
+                place.write(L"new/g", content);
+                way.moveFolder(*place.uri(L"new/"), *place.uri(folder + L'/'));
+                EXPECT_EQ(place.contents(), name + "/ " + name + "/g=" + content + " dd/ dd/f=other");
+            }
+            ASSERT_TRUE(way.deleteTree(*place.uri(folder + L'/')));
+        }
+    }
+}
+
 TEST_F(EntryNames, NeverTakeADeviceForASourceOrATarget)
 {
     for (const Way& way : ways()) {
