@@ -10,7 +10,6 @@
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
 
-#include <algorithm>
 #include <array>
 
 #include <shellapi.h>
@@ -80,19 +79,6 @@ int recycle(const std::wstring& path)
     return length == 0 || isLossy ? kInvalidFiles : askShellToDelete(SHFileOperationA, names.data());
 }
 
-/// Whether the shell, which knows no long-path prefix, would read the path as the same entry. It drops the dots and
-/// blanks at the ends of names, and takes a device name for a device.
-bool isSpeltAlikeByTheShell(std::wstring_view path)
-{
-    for (std::size_t begin = 0; begin < path.size();) {
-        const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
-        if (end > begin && (path[end - 1] == L'.' || path[end - 1] == L' ') && path.substr(begin, end - begin) != L".")
-            return false;
-        begin = end + 1;
-    }
-    return !isDeviceName(nameOf(path));
-}
-
 } // namespace
 
 std::optional<std::wstring> deletablePathOf(const IURI& uri)
@@ -148,7 +134,7 @@ bool shellDeleteUndoable(const std::wstring& path)
 {
     const std::wstring entry = withoutSeparator(path);
     const std::wstring spelling = withoutLongPathPrefix(entry);
-    const int result = isSpeltAlikeByTheShell(spelling) && mayActOnEntry(entry) ? recycle(spelling) : kInvalidFiles;
+    const int result = keepsItsSpelling(spelling) && mayActOnEntry(entry) ? recycle(spelling) : kInvalidFiles;
     if (result == 0)
         return true;
     if (GetFileAttributesW(entry.c_str()) == INVALID_FILE_ATTRIBUTES && isMissing(GetLastError()))

@@ -6,6 +6,8 @@
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
 
+#include <algorithm>
+
 #include <windows.h>
 
 namespace orlo::win32 {
@@ -62,6 +64,19 @@ bool hasWildcard(std::wstring_view path)
 {
     // The kernel knows three more wildcards than "*" and "?".
     return withoutLongPathPrefix(path).find_first_of(L"*?<>\"") != std::wstring::npos;
+}
+
+bool keepsItsSpelling(std::wstring_view spelling)
+{
+    const std::wstring path = withoutLongPathPrefix(spelling);
+    for (std::size_t begin = 0; begin < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
+        const std::wstring_view name = std::wstring_view{path}.substr(begin, end - begin);
+        if ((name.ends_with(L'.') || name.ends_with(L' ')) && name != L"." && name != L"..")
+            return false;
+        begin = end + 1;
+    }
+    return !isDeviceName(nameOf(path));
 }
 
 } // namespace orlo::win32

@@ -38,4 +38,8 @@ std::wstring nameOf(std::wstring_view path);
 /// Whether the search functions or the shell would read the path as a pattern.
 bool hasWildcard(std::wstring_view path);
 
+/// Whether the calls that know no long-path prefix, such as the shell's and the loader's, read the path as the entry
+/// that it spells. They drop the dots and blanks at the ends of names, and take a device name for a device.
+bool keepsItsSpelling(std::wstring_view path);
+
 } // namespace orlo::win32

@@ -11,11 +11,16 @@ namespace {
 
 using FileInformation = LocalFileSystem;
 
-P<IFileInformation> informationOfSample(const char* name)
+P<IURI> sample(const char* name)
 {
     wchar_t program[MAX_PATH]{};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
-    return getSystem()->getFileInformation(CURI(*pathToURI(program), CURI(String(name))));
+    return newObject<CURI>(*pathToURI(program), CURI(String(name)));
+}
+
+P<IFileInformation> informationOfSample(const char* name)
+{
+    return getSystem()->getFileInformation(*sample(name));
 }
 
 String textsOf(const IFileInformation& file)
@@ -55,6 +60,17 @@ TEST_F(FileInformation, StillHasSizeAndTimesWithoutAResource)
     EXPECT_NE(file->getFileTimes()->getLastWriteTimeValue(), 0U);
     EXPECT_EQ(file->getFileTimes()->getLastWriteTimeValue(), getSystem()->getFileTimes(*uri)->getLastWriteTimeValue());
     EXPECT_THROW(getSystem()->getFileInformation(*temp.uri(L"missing")), CFileNotFoundError);
+}
+
+TEST_F(FileInformation, DescribesTheNamedFileAndNotItsNeighbour)
+{
+    getSystem()->copyFile(*sample("version_translated.dll"), *temp.uri(L"n"), false);
+    const P<IURI> named = temp.write(L"n.", "plain");
+    const P<IFileInformation> file = getSystem()->getFileInformation(*named);
+
+    EXPECT_FALSE(file->hasVersion());
+    EXPECT_EQ(textsOf(*file), "|||||||");
+    EXPECT_EQ(file->getSize(), 5U);
 }
 
 } // namespace
