@@ -157,6 +157,21 @@ TEST_F(Deletion, KeepsAFileWhosePathIsTooLongForTheRecycleBin)
     EXPECT_TRUE(temp.exists(name));
 }
 
+// The shell knows no long-path prefix: given n. it would recycle n.
+TEST_F(Deletion, RecyclesNoNeighbourOfANameThatTheShellWouldRespell)
+{
+    const LONGLONG before = itemsInRecycleBin();
+    for (const wchar_t* name : {L"n", L"n.", L"s", L"s ", L"dd/f", L"dd./f", L"NUL"})
+        temp.write(name, "precious");
+    const std::string all = temp.contents();
+
+    for (const wchar_t* name : {L"n.", L"s ", L"NUL"})
+        EXPECT_THROW(getSystem()->deleteFileUndoable(*temp.uri(name)), CError) << utf8(String(name));
+    EXPECT_THROW(getSystem()->deleteFolderUndoable(*temp.uri(L"dd./")), CError);
+    EXPECT_EQ(temp.contents(), all);
+    EXPECT_EQ(itemsInRecycleBin(), before);
+}
+
 TEST_F(Deletion, HandsOtherSchemesToTheirFileSystem)
 {
     const MountedFake fake(*getFileSystemManager(), "fake");
