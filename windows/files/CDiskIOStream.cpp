@@ -5,6 +5,7 @@
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CStreamClosedError.h"
+#include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
@@ -53,12 +54,14 @@ FileHandle openFile(const IURI& uri, StreamShareMode share, StreamCreation creat
         throw CFileNotFoundError(uri);
 
     const DWORD shareMode = toShareMode(share);
-    const DWORD disposition = toDisposition(creation);
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | (deleteOnClose ? FILE_FLAG_DELETE_ON_CLOSE : 0);
     // A stream of a device would take or give bytes that no file holds.
     const std::wstring path = entryPathOf(uri);
     if (path.empty() || isDeviceName(nameOf(path)))
         throw CFileError(systemErrorText(ERROR_INVALID_NAME), &uri);
+    // Where nothing shows, the file is made new: one made otherwise would be written through a link that is hidden.
+    const DWORD asked = toDisposition(creation);
+    const DWORD disposition = asked != OPEN_EXISTING && showsNoEntry(path) ? CREATE_NEW : asked;
     if (FileHandle file{CreateFileW(path.c_str(), toAccess(access), shareMode, nullptr, disposition, flags, nullptr)})
         return file;
 

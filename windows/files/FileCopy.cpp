@@ -67,9 +67,11 @@ void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
         throw CInvalidArgError();
     // Other programs would take such a name for a device.
     const bool isDevice = isDeviceName(nameOf(from)) || isDeviceName(nameOf(to));
-    const DWORD error = isDevice  ? ERROR_INVALID_NAME
-        : overwrite && isLink(to) ? replaceLink(from, to, listener, cancel)
-                                  : copyTo(from, to, overwrite, listener, cancel);
+    // Where nothing shows, nothing is replaced: a copy that replaced would write through a link that is hidden.
+    const bool replaces = overwrite && !showsNoEntry(to);
+    const DWORD error = isDevice ? ERROR_INVALID_NAME
+        : replaces && isLink(to) ? replaceLink(from, to, listener, cancel)
+                                 : copyTo(from, to, replaces, listener, cancel);
     // A listener or the file system's end stopped the copy.
     if (error != NO_ERROR && !(listener && error == ERROR_REQUEST_ABORTED)) {
         throw CFileError(

@@ -81,6 +81,14 @@ bool actsThroughLinks()
     return isWine;
 }
 
+bool showsNoEntry(const std::wstring& path)
+{
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 bool mayActOnEntry(const std::wstring& path)
 {
     // Elsewhere the answer does not hang on what the entry is, which costs a search to learn.

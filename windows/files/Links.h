@@ -28,4 +28,8 @@ constexpr bool mayActOnEntry(bool isLink, bool systemActsThroughLinks)
 /// The same for the entry at the path, on this system.
 bool mayActOnEntry(const std::wstring& path);
 
+/// Whether no entry shows at the path. Wine shows no link of its host that leads nowhere, yet a file that is created
+/// under its name is made where it leads.
+bool showsNoEntry(const std::wstring& path);
+
 } // namespace orlo::win32

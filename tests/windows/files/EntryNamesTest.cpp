@@ -215,6 +215,26 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
     }
 }
 
+TEST_F(EntryNames, WriteNothingThroughALinkThatLeadsNowhere)
+{
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        place.write(L"outside/gone");
+        const P<IURI> link = place.linkFile(L"link", L"outside/gone");
+        ASSERT_TRUE(DeleteFileW(WideText(L"\\\\?\\" + place.path(L"outside/gone")).get()));
+
+        try {
+            way.copyFile(*place.write(L"a", "new"), *link);
+            EXPECT_EQ(place.read(L"link"), "new");
+        } catch (const CError&) {
+            // Wine shows no such link, but would write where it leads.
+            EXPECT_TRUE(actsThroughLinks());
+        }
+        EXPECT_FALSE(place.exists(L"outside/gone"));
+    }
+}
+
 TEST_F(EntryNames, DeleteALinkAndNeverWhatItLeadsTo)
 {
     for (const Way& way : ways()) {
