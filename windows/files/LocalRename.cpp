@@ -1,5 +1,6 @@
 #include "windows/files/LocalRename.h"
 
+#include "core/errors/CFileError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
@@ -26,7 +27,7 @@ std::wstring renamedEntryPathOf(const IURI& uri)
     const std::wstring path = entryPathOf(uri);
     // Other programs would take such a name for a device.
     if (path.empty() || isDeviceName(nameOf(path)))
-        throwWin32Error(ERROR_INVALID_NAME, &uri);
+        throw CFileError(systemErrorText(ERROR_INVALID_NAME), &uri);
     return withoutSeparator(path);
 }
 
