@@ -11,6 +11,7 @@
 #include "tests/support/Text.h"
 #include "tests/support/windows/TempFolder.h"
 #include "tests/windows/files/AwkwardNames.h"
+#include "windows/files/Links.h"
 #include "windows/support/Handles.h"
 #include "windows/support/WideText.h"
 
@@ -62,6 +63,21 @@ TEST_F(DiskStream, OpensTheNamedEntryAndNoDevice)
         EXPECT_THROW(openInStream(*temp.uri(device), read), CFileError);
     }
     EXPECT_EQ(temp.contents(), "NUL=file digits=0123456789 n=other n.=new");
+}
+
+// Windows shows such a link, and a stream of it writes where it leads, as a stream of any link does.
+TEST_F(DiskStream, CreatesNoFileWhereAHiddenLinkWouldPutIt)
+{
+    if (!actsThroughLinks())
+        GTEST_SKIP() << "only Wine hides a link that leads nowhere";
+    temp.write(L"outside/gone");
+    const P<IURI> link = temp.linkFile(L"link", L"outside/gone");
+    ASSERT_TRUE(DeleteFileW(WideText(L"\\\\?\\" + temp.path(L"outside/gone")).get()));
+
+    for (const StreamCreation creation : {createAlways, openAlways}) {
+        EXPECT_THROW(openOutStream(*link, exclusive, creation, false), CError);
+        EXPECT_FALSE(temp.exists(L"outside/gone"));
+    }
 }
 
 TEST_F(DiskStream, HandlesFileURIsInAnyCaseAndBarePathsOnly)
