@@ -57,6 +57,15 @@ protected:
         };
     }
 
+    /// What the links of a test lead to, in a folder of its own beside them. Answers its contents as listed.
+    static std::string fillOutside(const TempFolder& place)
+    {
+        place.write(L"outside/target", "precious");
+        place.write(L"outside/full/f", "precious");
+        place.makeFolder(L"outside/empty/");
+        return "outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
+    }
+
 private:
     static bool isFileIn(IFileSystem& fileSystem, const IURI& uri)
     {
@@ -173,14 +182,10 @@ TEST_F(EntryNames, ReplaceALinkAsItsOwnEntryAndNeverWhatItLeadsTo)
     for (const Way& way : ways()) {
         SCOPED_TRACE(way.name);
         const TempFolder place;
-        place.write(L"outside/target", "precious");
-        place.write(L"outside/full/f", "precious");
-        place.makeFolder(L"outside/empty/");
+        const std::string outside = " " + fillOutside(place);
         const P<IURI> toFile = place.linkFile(L"file", L"outside/target");
         place.linkFolder(L"full", L"outside/full");
         place.linkFolder(L"empty", L"outside/empty");
-        const std::string outside =
-            " outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
 
         way.copyFile(*place.write(L"a", "new"), *toFile);
         EXPECT_EQ(place.contents(), "a=new empty@ file=new full@" + outside);
@@ -240,11 +245,7 @@ TEST_F(EntryNames, DeleteALinkAndNeverWhatItLeadsTo)
     for (const Way& way : ways()) {
         SCOPED_TRACE(way.name);
         const TempFolder place;
-        place.write(L"outside/target", "precious");
-        place.write(L"outside/full/f", "precious");
-        place.makeFolder(L"outside/empty/");
-        const std::string outside =
-            "outside/ outside/empty/ outside/full/ outside/full/f=precious outside/target=precious";
+        const std::string outside = fillOutside(place);
 
         const std::function<bool()> deletions[] = {
             [&] { return way.deleteFile(*place.linkFile(L"file", L"outside/target")); },
