@@ -5,7 +5,6 @@
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/object/Cast.h"
 #include "core/text/StringConversions.h"
-#include "core/text/UTF8Bytes.h"
 #include "data/json/CJsonParser.h"
 #include "data/json/CJsonPrinter.h"
 #include "data/stores/StoreSupport.h"
@@ -67,7 +66,7 @@ void assignMember(const String& name, const IVariant* value, IValueStore& target
 void assignMembers(const CVariantMap& map, IValueStore& target)
 {
     for (const auto& [name, value] : map.getEntries())
-        assignMember(fromUTF8Bytes(name), value.get(), target);
+        assignMember(name, value.get(), target);
 }
 
 template <class Filter>
@@ -76,7 +75,7 @@ P<IConstEnum> namesOf(const CVariantMap& map, Filter accept)
     std::vector<String> names;
     for (const auto& [name, value] : map.getEntries()) {
         if (accept(*value))
-            names.push_back(fromUTF8Bytes(name));
+            names.push_back(name);
     }
     return enumerateNames(names);
 }

@@ -32,30 +32,30 @@ void CVariantMap::set(const String& key, P<IVariant> value)
     if (!value)
         throw CInvalidArgError("value", "CVariantMap::set", this);
     // The hint spares the search when keys arrive in order, as they do from a file of our own.
-    m_entries.insert_or_assign(m_entries.end(), toUTF8Bytes(key), std::move(value));
+    m_entries.insert_or_assign(m_entries.end(), key, std::move(value));
 }
 
 P<IVariant> CVariantMap::get(const String& key) const
 {
-    const auto entry = m_entries.find(toUTF8Bytes(key));
+    const auto entry = m_entries.find(key);
     return entry != m_entries.end() ? entry->second : nullptr;
 }
 
 bool CVariantMap::has(const String& key) const
 {
-    return m_entries.contains(toUTF8Bytes(key));
+    return m_entries.contains(key);
 }
 
 void CVariantMap::remove(const String& key)
 {
-    m_entries.erase(toUTF8Bytes(key));
+    m_entries.erase(key);
 }
 
 P<IArray> CVariantMap::getKeys() const
 {
     P<IArray> keys = createArray();
     for (const auto& [key, value] : m_entries)
-        keys->add(fromUTF8Bytes(key).get());
+        keys->add(key.get());
     return keys;
 }
 
@@ -109,7 +109,7 @@ String CVariantMap::toString(OfValue) const
 {
     std::string text;
     for (const auto& [key, value] : m_entries)
-        text += "Key: " + key + "\nValue: " + toUTF8Bytes(value->toString()) + "\n";
+        text += "Key: " + toUTF8Bytes(key) + "\nValue: " + toUTF8Bytes(value->toString()) + "\n";
     return fromUTF8Bytes(text);
 }
 

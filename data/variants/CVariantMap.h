@@ -3,18 +3,19 @@
 #include "core/containers/IArray.h"
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
+#include "data/variants/VariantText.h"
 
 #include <cstdint>
 #include <map>
-#include <string>
 
 namespace orlo {
 
-/// Variants under keys, which are case-sensitive and kept in the order of their code points.
+/// Variants under keys, which are case-sensitive and kept in the order of their code points. Keys that differ in any
+/// unit, a lone surrogate included, are two keys.
 class CVariantMap final : public CObject, public virtual IVariant {
 public:
-    /// Filed by the key's UTF-8 bytes, which sort as its code points do and compare without being decoded.
-    using Entries = std::map<std::string, P<IVariant>>;
+    /// Each key is the string that it was first set with.
+    using Entries = std::map<String, P<IVariant>, VariantTextOrder>;
 
     CVariantMap() = default;
     /// A deep copy.

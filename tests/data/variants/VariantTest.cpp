@@ -4,10 +4,17 @@
 #include "data/variants/ScalarVariants.h"
 #include "tests/support/Names.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace orlo {
 namespace {
+
+String unitsOf(const std::vector<wchar_t>& units)
+{
+    return String::fromWChars(units.data(), static_cast<int>(units.size()));
+}
 
 TEST(Variant, ShowsItsValueAndSoDoesItsClone)
 {
@@ -46,6 +53,37 @@ TEST(VariantMap, KeepsEachKeyOnceInTheOrderOfCodePoints)
     EXPECT_EQ(listOf(map->getKeys()->getConstEnum()), "B;a;b;\uFF5E;\U0001F600;");
     EXPECT_EQ(map->getInt64(L"b", 0), 2);
     EXPECT_EQ(map->get("gone"), nullptr);
+}
+
+// A string's own comparison skips a lone surrogate, and UTF-8 cannot hold one: neither may merge two keys.
+TEST(VariantMap, KeepsKeysApartThatDifferInAnyUnit)
+{
+    const std::vector<wchar_t> keys[] = {
+        {}, {0xDC00}, {0xD800}, {0xDBFF}, {'a', 0xD800}, {'a'}, {0xD83D, 0xDE00}, {0xD83D}, {0xDE00, 0xD83D},
+    };
+    const auto map = newObject<CVariantMap>();
+    for (std::int64_t value = 0; const auto& key : keys)
+        map->setInt64(unitsOf(key), value++);
+
+    ASSERT_EQ(map->getEntries().size(), std::size(keys));
+    for (std::int64_t value = 0; const auto& key : keys)
+        EXPECT_EQ(map->getInt64(unitsOf(key), -1), value++);
+    map->remove(unitsOf({0xD800}));
+    EXPECT_FALSE(map->has(unitsOf({0xD800})));
+    EXPECT_TRUE(map->has(unitsOf({})));
+}
+
+TEST(VariantMap, FindsAKeyWhateverTheEncodingOfEitherSide)
+{
+    const auto map = newObject<CVariantMap>();
+    map->setInt64(String::fromUTF8("caf\xC3\xA9 \xF0\x9F\x98\x80"), 1);
+    map->setInt64("plain", 2);
+
+    EXPECT_EQ(map->getInt64(L"caf\u00E9 \U0001F600", 0), 1);
+    EXPECT_EQ(map->getInt64(String::fromUTF32(U"caf\u00E9 \U0001F600"), 0), 1);
+    EXPECT_EQ(map->getInt64(String::fromUTF8("plain"), 0), 2);
+    EXPECT_EQ(map->getInt64(L"plain", 0), 2);
+    EXPECT_EQ(map->getEntries().size(), 2U);
 }
 
 TEST(VariantMap, ConvertsNothingBetweenKinds)

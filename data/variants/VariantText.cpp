@@ -1,0 +1,123 @@
+#include "data/variants/VariantText.h"
+
+#include "core/text/String.h"
+#include "core/text/encodings/Codec.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+namespace orlo {
+namespace {
+
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstPaired = 0x10000;
+constexpr int kPayloadBits = 10;
+constexpr std::uint8_t kFirstNonAscii = 0x80;
+
+bool isSurrogate(char32_t unit)
+{
+    return unit >= kFirstSurrogate && unit <= kLastSurrogate;
+}
+
+std::span<const std::uint8_t> bytesOf(const IString& text)
+{
+    return {static_cast<const std::uint8_t*>(text.getData()), static_cast<std::size_t>(text.getByteLength())};
+}
+
+int signOf(int difference)
+{
+    return (difference > 0) - (difference < 0);
+}
+
+/// Where the units differ, and neither is a surrogate, they alone decide: any lone surrogate before them is the same
+/// in both. A text that is a prefix of the other sorts first, since every further unit adds a code point or turns a
+/// lone high surrogate into a larger one.
+std::optional<int> compareUTF16(std::span<const std::uint8_t> left, std::span<const std::uint8_t> right)
+{
+    constexpr std::size_t kUnitSize = sizeof(char16_t);
+    const std::size_t units = std::min(left.size(), right.size()) / kUnitSize;
+    for (std::size_t offset = 0; offset < units * kUnitSize; offset += kUnitSize) {
+        const char32_t one = loadUnit<char16_t>(left.data() + offset);
+        const char32_t other = loadUnit<char16_t>(right.data() + offset);
+        if (one == other)
+            continue;
+        if (isSurrogate(one) || isSurrogate(other))
+            return std::nullopt;
+        return one < other ? -1 : 1;
+    }
+    return signOf(static_cast<int>(left.size() / kUnitSize) - static_cast<int>(right.size() / kUnitSize));
+}
+
+/// Bytes below 0x80 are whole characters and never continue another, so where they differ they alone decide.
+std::optional<int> compareUTF8(std::span<const std::uint8_t> left, std::span<const std::uint8_t> right)
+{
+    const auto [one, other] = std::ranges::mismatch(left, right);
+    const bool isLeftAscii = one == left.end() || *one < kFirstNonAscii;
+    const bool isRightAscii = other == right.end() || *other < kFirstNonAscii;
+    if (!isLeftAscii || !isRightAscii)
+        return std::nullopt;
+    return signOf((one == left.end() ? -1 : *one) - (other == right.end() ? -1 : *other));
+}
+
+int compareByReaders(const IString& left, const IString& right)
+{
+    VariantTextReader one(left);
+    VariantTextReader other(right);
+    for (;;) {
+        char32_t first = 0;
+        char32_t second = 0;
+        const bool hasFirst = one.next(first);
+        const bool hasSecond = other.next(second);
+        if (!hasFirst || !hasSecond)
+            return signOf(int{hasFirst} - int{hasSecond});
+        if (first != second)
+            return first < second ? -1 : 1;
+    }
+}
+
+} // namespace
+
+VariantTextReader::VariantTextReader(const IString& text)
+    : m_data(static_cast<const std::uint8_t*>(text.getData()))
+    , m_byteLength(text.getByteLength())
+    , m_encoding(text.hasEncoding(kUTF16EncodingId) ? nullptr : text.getEncoding())
+{
+}
+
+bool VariantTextReader::next(char32_t& character)
+{
+    if (m_encoding) {
+        m_offset = m_offset < 0 ? -1 : m_encoding->decodeNextChar(character, m_data, m_byteLength, m_offset);
+        return m_offset >= 0;
+    }
+
+    constexpr int kUnitSize = sizeof(char16_t);
+    if (m_offset + kUnitSize > m_byteLength)
+        return false;
+    character = loadUnit<char16_t>(m_data + m_offset);
+    m_offset += kUnitSize;
+    if (character >= kFirstSurrogate && character < kFirstLowSurrogate && m_offset + kUnitSize <= m_byteLength) {
+        const char32_t low = loadUnit<char16_t>(m_data + m_offset);
+        if (low >= kFirstLowSurrogate && low <= kLastSurrogate) {
+            character = ((character - kFirstSurrogate) << kPayloadBits) + (low - kFirstLowSurrogate) + kFirstPaired;
+            m_offset += kUnitSize;
+        }
+    }
+    return true;
+}
+
+int compareVariantTexts(const IString& left, const IString& right)
+{
+    std::optional<int> result;
+    const std::uint32_t encoding = left.getEncodingId();
+    if (encoding == right.getEncodingId() && encoding == kUTF16EncodingId)
+        result = compareUTF16(bytesOf(left), bytesOf(right));
+    else if (encoding == right.getEncodingId() && encoding == kUTF8EncodingId)
+        result = compareUTF8(bytesOf(left), bytesOf(right));
+    return result ? *result : compareByReaders(left, right);
+}
+
+} // namespace orlo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/text/ICharEncoding.h"
+#include "core/text/IString.h"
+#include "core/text/String.h"
+
+#include <cstdint>
+
+namespace orlo {
+
+/// Reads a string's code points as variants keep them: a UTF-16 surrogate without its partner comes as itself, where
+/// the string's own decoding skips it, so that no unit that JSON can carry is lost. Other malformed units are skipped.
+class VariantTextReader {
+public:
+    /// The text must outlive the reader.
+    explicit VariantTextReader(const IString& text);
+
+    /// False at the end.
+    bool next(char32_t& character);
+
+private:
+    const std::uint8_t* m_data;
+    int m_byteLength;
+    int m_offset = 0;
+    /// Empty for UTF-16, which the reader decodes itself.
+    P<ICharEncoding> m_encoding;
+};
+
+/// Orders texts by the code points that VariantTextReader gives: negative, zero or positive. So two texts are equal
+/// only when they agree in every unit that is read, and texts without lone surrogates sort by their code points.
+int compareVariantTexts(const IString& left, const IString& right);
+
+/// The order of the keys of a CVariantMap.
+struct VariantTextOrder {
+    bool operator()(const String& left, const String& right) const { return compareVariantTexts(*left, *right) < 0; }
+};
+
+} // namespace orlo
