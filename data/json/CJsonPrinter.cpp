@@ -1,11 +1,13 @@
 #include "data/json/CJsonPrinter.h"
 
 #include "core/object/Cast.h"
-#include "core/text/UTF8Bytes.h"
+#include "core/text/EncodedStrings.h"
+#include "core/text/encodings/UTF8Codec.h"
 #include "data/json/JsonEscapes.h"
 #include "data/variants/CVariantArray.h"
 #include "data/variants/CVariantMap.h"
 #include "data/variants/ScalarVariants.h"
+#include "data/variants/VariantText.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,29 @@ namespace {
 
 constexpr int kSignificantDigits = 6;
 constexpr std::size_t kLongestNumber = 32;
+constexpr char32_t kFirstNonAscii = 0x80;
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+
+constexpr bool isPlain(std::uint8_t byte)
+{
+    return byte >= ' ' && byte < kFirstNonAscii && byte != '"' && byte != '\\';
+}
+
+constexpr bool isSurrogate(char32_t character)
+{
+    return character >= kFirstSurrogate && character <= kLastSurrogate;
+}
+
+/// The variant when it is exactly of the class `Kind`, as made in this module; null otherwise. It asks the vtable
+/// alone, where a cast would walk the class hierarchy.
+template <class Kind>
+const Kind* exactly(const IVariant& value)
+{
+    if (&typeid(value) != &typeid(Kind))
+        return nullptr;
+    return static_cast<const Kind*>(dynamic_cast<const void*>(&value));
+}
 
 /// Builds the text of one tree, in UTF-8.
 class JsonWriter {
@@ -27,22 +52,33 @@ public:
     {
     }
 
-    const std::string& getText() const { return m_text; }
+    String getText() const
+    {
+        return P<IString>(newObject<CUTF8String>(m_text.data(), static_cast<int>(m_text.size()), m_length));
+    }
 
     /// False, with nothing written, for a variant of an unknown class.
     bool tryWrite(const IVariant& value)
     {
-        return tryKinds<CVariantMap, CVariantArray, CVariantString, CVariantInt32, CVariantInt64, CVariantUInt64,
+        // The most frequent kinds come first; the casts in the order of the kinds' specificity serve the rest, such
+        // as a variant of another module or one that lends a delegate.
+        return tryExactly<CVariantString, CVariantInt64, CVariantMap, CVariantBoolean, CVariantArray, CVariantDouble,
+                          CVariantNull, CVariantInt32, CVariantUInt64>(value)
+            || tryCasts<CVariantMap, CVariantArray, CVariantString, CVariantInt32, CVariantInt64, CVariantUInt64,
                         CVariantBoolean, CVariantDouble, CVariantNull>(value);
     }
 
 private:
     template <class... Kinds>
-    bool tryKinds(const IVariant& value)
+    bool tryExactly(const IVariant& value)
     {
-        // A cast that fails is slow. Only a variant of a foreign class has to be put through them all.
-        return ((typeid(value) == typeid(Kinds) && writeIfPresent(cast<Kinds>(&value))) || ...)
-            || (writeIfPresent(cast<Kinds>(&value)) || ...);
+        return (writeIfPresent(exactly<Kinds>(value)) || ...);
+    }
+
+    template <class... Kinds>
+    bool tryCasts(const IVariant& value)
+    {
+        return (writeIfPresent(cast<Kinds>(&value)) || ...);
     }
 
     bool writeIfPresent(const auto* value)
@@ -55,7 +91,7 @@ private:
     void writeItem(const IVariant& value)
     {
         if (!tryWrite(value))
-            m_text += "null";
+            writeAscii("null");
     }
 
     void write(const CVariantMap& map)
@@ -63,8 +99,8 @@ private:
         open('{');
         for (bool isFirst = true; const auto& [key, value] : map.getEntries()) {
             beginItem(std::exchange(isFirst, false));
-            writeString(key);
-            m_text += m_isPretty ? ": " : ":";
+            writeString(*key);
+            writeAscii(m_isPretty ? ": " : ":");
             writeItem(*value);
         }
         close('}');
@@ -80,12 +116,12 @@ private:
         close(']');
     }
 
-    void write(const CVariantString& text) { writeString(toUTF8Bytes(text.getValue())); }
+    void write(const CVariantString& text) { writeString(*text.getValue()); }
     void write(const CVariantInt32& number) { writeNumber(number.getValue()); }
     void write(const CVariantInt64& number) { writeNumber(number.getValue()); }
     void write(const CVariantUInt64& number) { writeNumber(number.getValue()); }
-    void write(const CVariantBoolean& truth) { m_text += truth.getValue() ? "true" : "false"; }
-    void write(const CVariantNull&) { m_text += "null"; }
+    void write(const CVariantBoolean& truth) { writeAscii(truth.getValue() ? "true" : "false"); }
+    void write(const CVariantNull&) { writeAscii("null"); }
 
     // As "%g", but with a decimal point whatever the host's locale.
     void write(const CVariantDouble& number)
@@ -93,41 +129,111 @@ private:
         if (std::isfinite(number.getValue()))
             writeNumber(number.getValue(), std::chars_format::general, kSignificantDigits);
         else
-            m_text += "null";
+            writeAscii("null");
     }
 
     void writeNumber(auto value, auto... format)
     {
         std::array<char, kLongestNumber> digits;
-        m_text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, format...).ptr);
+        writeAscii({digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, format...).ptr});
     }
 
-    void writeString(std::string_view utf8)
+    void writeString(const IString& text)
     {
-        m_text += '"';
-        for (const char byte : utf8) {
-            if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < ' ')
-                writeEscape(byte);
-            else
-                m_text += byte;
-        }
-        m_text += '"';
+        writeAscii("\"");
+        const auto* const bytes = static_cast<const std::uint8_t*>(text.getData());
+        const auto byteLength = static_cast<std::size_t>(text.getByteLength());
+        if (text.hasEncoding(kUTF8EncodingId))
+            writeUTF8(bytes, bytes + byteLength);
+        else
+            writeDecoded(text);
+        writeAscii("\"");
     }
 
-    void writeEscape(char character)
+    /// Copies the bytes of well-formed characters as they stand.
+    void writeUTF8(const std::uint8_t* next, const std::uint8_t* end)
+    {
+        while (next != end) {
+            next = writePlainRun(next, end);
+            if (next == end)
+                break;
+            if (*next < kFirstNonAscii) {
+                writeEscape(*next++);
+                continue;
+            }
+            const DecodedChar decoded = UTF8Codec::decode(next, static_cast<int>(end - next));
+            if (decoded.size > 0 && decoded.size == UTF8Codec::sizeOf(decoded.value) && !isSurrogate(decoded.value))
+                writeBytes(next, decoded.size);
+            else if (decoded.size > 0)
+                writeChar(decoded.value);
+            next += std::max(decoded.size, 1);
+        }
+    }
+
+    void writeDecoded(const IString& text)
+    {
+        VariantTextReader reader(text);
+        for (char32_t character = 0; reader.next(character);)
+            writeChar(character);
+    }
+
+    /// Any code point. A lone surrogate, which UTF-8 cannot hold, becomes its escape, and one beyond Unicode is left
+    /// out.
+    void writeChar(char32_t character)
+    {
+        if (character < kFirstNonAscii && isPlain(static_cast<std::uint8_t>(character))) {
+            m_text += static_cast<char>(character);
+            ++m_length;
+        } else if (character < kFirstNonAscii || isSurrogate(character)) {
+            writeEscape(character);
+        } else if (const int size = UTF8Codec::sizeOf(character); size > 0) {
+            std::array<std::uint8_t, UTF8Codec::kMaxCharSize> bytes;
+            UTF8Codec::encode(character, bytes.data());
+            writeBytes(bytes.data(), size);
+        }
+    }
+
+    const std::uint8_t* writePlainRun(const std::uint8_t* next, const std::uint8_t* end)
+    {
+        const std::uint8_t* const runEnd = std::find_if_not(next, end, isPlain);
+        m_text.append(reinterpret_cast<const char*>(next), static_cast<std::size_t>(runEnd - next));
+        m_length += static_cast<int>(runEnd - next);
+        return runEnd;
+    }
+
+    /// One character.
+    void writeBytes(const std::uint8_t* bytes, int size)
+    {
+        m_text.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+        ++m_length;
+    }
+
+    void writeEscape(char32_t character)
     {
         constexpr std::string_view kHexDigits = "0123456789abcdef";
-        const auto* const escape = std::ranges::find(kJsonEscapes, character, &JsonEscape::character);
-        const auto code = static_cast<std::size_t>(character);
-        if (escape != std::end(kJsonEscapes))
-            m_text += {'\\', escape->letter};
-        else
-            m_text += {'\\', 'u', '0', '0', kHexDigits[code / kHexDigits.size()], kHexDigits[code % kHexDigits.size()]};
+        constexpr int kDigitBits = 4;
+        const auto* const escape = std::ranges::find_if(
+            kJsonEscapes, [&](const JsonEscape& each) { return static_cast<char32_t>(each.character) == character; });
+        if (escape != std::end(kJsonEscapes)) {
+            const std::array<char, 2> text{'\\', escape->letter};
+            return writeAscii({text.data(), text.size()});
+        }
+
+        std::array<char, 6> text{'\\', 'u'};
+        for (std::size_t digit = text.size() - 1; digit > 1; --digit, character >>= kDigitBits)
+            text[digit] = kHexDigits[character % kHexDigits.size()];
+        writeAscii({text.data(), text.size()});
+    }
+
+    void writeAscii(std::string_view text)
+    {
+        m_text += text;
+        m_length += static_cast<int>(text.size());
     }
 
     void open(char bracket)
     {
-        m_text += bracket;
+        writeAscii({&bracket, 1});
         breakLine();
         ++m_level;
     }
@@ -135,7 +241,7 @@ private:
     void beginItem(bool isFirst)
     {
         if (!isFirst) {
-            m_text += ',';
+            writeAscii(",");
             breakLine();
         }
         indent();
@@ -146,24 +252,28 @@ private:
         --m_level;
         breakLine();
         indent();
-        m_text += bracket;
+        writeAscii({&bracket, 1});
     }
 
     void breakLine()
     {
         if (m_isPretty)
-            m_text += '\n';
+            writeAscii("\n");
     }
 
     void indent()
     {
-        if (m_isPretty)
+        if (m_isPretty) {
             m_text.append(m_level, '\t');
+            m_length += static_cast<int>(m_level);
+        }
     }
 
     bool m_isPretty;
     std::size_t m_level = 0;
     std::string m_text;
+    /// In code points.
+    int m_length = 0;
 };
 
 } // namespace
@@ -171,7 +281,7 @@ private:
 String CJsonPrinter::printValue(const IVariant* value) const
 {
     JsonWriter writer(m_layout);
-    return value && writer.tryWrite(*value) ? fromUTF8Bytes(writer.getText()) : String(null);
+    return value && writer.tryWrite(*value) ? writer.getText() : String(null);
 }
 
 } // namespace orlo

@@ -1,4 +1,5 @@
-// Any bytes give a tree or a stated error, the same from a text as from a stream, and printing then parsing keeps it.
+// Any bytes give a tree or a stated error, the same from UTF-8, from UTF-16 and from a stream. Printing it in either
+// layout, as the UTF-8 bytes that a file holds, and parsing those keeps the tree.
 
 #include "core/errors/CEndOfStreamError.h"
 #include "core/errors/CParseError.h"
@@ -12,6 +13,7 @@
 #include "data/variants/CVariantArray.h"
 #include "data/variants/CVariantMap.h"
 #include "data/variants/ScalarVariants.h"
+#include "data/variants/VariantText.h"
 #include "fuzz/Fuzz.h"
 
 #include <algorithm>
@@ -59,23 +61,34 @@ bool isSame(const P<IVariant>& original, const P<IVariant>& copy)
         return std::ranges::equal(array->getElements(), cast<CVariantArray>(copy)->getElements(), isSame);
     if (const auto* map = cast<CVariantMap>(original)) {
         return std::ranges::equal(map->getEntries(), cast<CVariantMap>(copy)->getEntries(), [](auto& one, auto& other) {
-            return one.first == other.first && isSame(one.second, other.second);
+            return compareVariantTexts(*one.first, *other.first) == 0 && isSame(one.second, other.second);
         });
     }
-    return left.toString() == right.toString();
+    // Unlike a string's own comparison, this one sees lone surrogates.
+    return compareVariantTexts(*left.toString(), *right.toString()) == 0;
 }
 
 } // namespace
 
 void fuzz(FuzzedDataProvider& input)
 {
-    const String text = toWCharString(fromUTF8Bytes(input.ConsumeRemainingBytesAsString()));
+    const String bytes = fromUTF8Bytes(input.ConsumeRemainingBytesAsString());
+    const String text = toWCharString(bytes);
     const P<IVariant> tree = parse(text);
+    require(isSame(tree, parse(bytes)));
     require(isSame(tree, parse(*newObject<CStringInStream>(static_cast<const wchar_t*>(text->getData())))));
 
     for (const JsonLayout layout : {JsonLayout::compact, JsonLayout::pretty}) {
-        const String printed = newObject<CJsonPrinter>(layout)->printValue(tree.get());
-        require(isSame(tree, parse(printed)));
+        const auto printer = newObject<CJsonPrinter>(layout);
+        const std::string printed = toUTF8Bytes(printer->printValue(tree.get()));
+        const String file = fromUTF8Bytes(printed);
+        const P<IVariant> copy = parse(file);
+        require(isSame(tree, copy));
+
+        // A negative zero prints as -0 and comes back as the integer 0; after one round the text holds still.
+        const std::string again = toUTF8Bytes(printer->printValue(copy.get()));
+        const String againFile = fromUTF8Bytes(again);
+        require(toUTF8Bytes(printer->printValue(parse(againFile).get())) == again);
     }
 }
 
