@@ -1,5 +1,6 @@
 #include "data/json/CJsonParser.h"
 
+#include "core/text/EncodedStrings.h"
 #include "core/text/FormatText.h"
 #include "core/text/NumberText.h"
 #include "data/json/CJsonParserError.h"
@@ -16,6 +17,11 @@
 #include <climits>
 
 namespace orlo {
+namespace {
+
+constexpr int kUnitSize = sizeof(wchar_t);
+
+} // namespace
 
 P<IVariant> CJsonParser::parse(const IURI& file)
 {
@@ -106,16 +112,32 @@ P<IVariant> CJsonParser::parseArray(int level)
 
 String CJsonParser::parseString()
 {
+    constexpr auto isPlain = [](wchar_t character) { return character != L'"' && character != L'\\'; };
     expectChar(L'"');
-    m_string.clear();
+    // Most strings hold no escape and lie whole in the window: they are made from the text itself.
+    const auto run = readRun(isPlain);
+    if (skipIfInWindow(L'"'))
+        return stringOf(run);
+
+    m_string.assign(run.begin(), run.end());
     while (peekChar() != L'"') {
         if (skipIf(L'\\'))
             m_string.push_back(parseEscape());
-        const auto plain = readRun([](wchar_t character) { return character != L'"' && character != L'\\'; });
+        const auto plain = readRun(isPlain);
         m_string.insert(m_string.end(), plain.begin(), plain.end());
     }
     skipChars(1);
-    return m_string.empty() ? String() : String::fromWChars(m_string.data(), static_cast<int>(m_string.size()));
+    return stringOf(m_string);
+}
+
+String CJsonParser::stringOf(std::span<const wchar_t> text)
+{
+    if (text.empty())
+        return {};
+    // A text without surrogates has a character for each unit, which spares the string counting them.
+    const bool isFlat = std::ranges::none_of(text, [](wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
+    const auto size = static_cast<int>(text.size());
+    return P<IString>(newObject<CWCharString>(text.data(), size * kUnitSize, isFlat ? size : -1));
 }
 
 wchar_t CJsonParser::parseEscape()
@@ -166,9 +188,12 @@ P<IVariant> CJsonParser::parseNumber()
 
 std::string CJsonParser::parseDigits()
 {
+    constexpr auto isDecimal = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
     std::string digits;
-    while (isDigit())
-        digits.push_back(static_cast<char>(readChar()));
+    while (isDigit()) {
+        for (const wchar_t digit : readRun(isDecimal))
+            digits.push_back(static_cast<char>(digit));
+    }
     return digits;
 }
 

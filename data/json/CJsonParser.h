@@ -3,6 +3,7 @@
 #include "data/text/CParserBase.h"
 #include "data/variants/IVariant.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ private:
     void parseList(wchar_t opening, wchar_t closing, int level, auto parseItem);
 
     String parseString();
+    static String stringOf(std::span<const wchar_t> text);
     wchar_t parseEscape();
     wchar_t parseHexEscape();
 

@@ -21,6 +21,14 @@ std::optional<Number> fromChars(std::string_view text)
 
 std::optional<std::int64_t> toInteger(const JsonNumber& number)
 {
+    // Digits that cannot overflow, with nothing after them: most numbers are such.
+    constexpr std::size_t kSafeDigits = 18;
+    if (number.fractionDigits.empty() && number.exponent == 0 && number.wholeDigits.size() <= kSafeDigits) {
+        std::int64_t value = 0;
+        for (const char digit : number.wholeDigits)
+            value = value * 10 + (digit - '0');
+        return number.isNegative ? -value : value;
+    }
     if (number.fractionDigits.find_first_not_of('0') != std::string::npos)
         return std::nullopt;
 

@@ -63,6 +63,15 @@ protected:
         return {first, m_next};
     }
 
+    /// Reads the next character if it is this one and already lies in the window, so that a run read just before it
+    /// stays valid.
+    bool skipIfInWindow(wchar_t character)
+    {
+        const bool matches = m_next != m_end && *m_next == character;
+        m_next += matches ? 1 : 0;
+        return matches;
+    }
+
     /// These two read a character, and fail unless it is the one given.
     void expectChar(wchar_t character);
     void expectCharNoCase(wchar_t character);
