@@ -100,15 +100,14 @@ std::vector<Case> comparisons()
     const auto conversion = [&](int rate) {
         return Case{"convert-" + std::to_string(rate), convert(noise, rate), peers::convert(noise, rate)};
     };
-    return {
-        conversion(48'000),
-        conversion(96'000),
-        conversion(22'050),
-        {"json-parse", parseJson(settings), peers::parseJson(settings)},
-        {"json-print", printJson(settings), peers::printJson(settings)},
-        {"utf8-to-utf16", toUTF16(prose), peers::toUTF16(prose)},
-        {"find", find(prose), peers::find(prose, kAbsentNeedle)},
-    };
+    std::vector<Case> cases{conversion(48'000), conversion(96'000), conversion(22'050)};
+    for (const peers::JsonPeer* peer : {&peers::kPoco, &peers::kRapidJson, &peers::kNlohmannJson}) {
+        cases.push_back({"json-parse-" + std::string(peer->name), parseJson(settings), peer->parse(settings)});
+        cases.push_back({"json-print-" + std::string(peer->name), printJson(settings), peer->print(settings)});
+    }
+    cases.push_back({"utf8-to-utf16", toUTF16(prose), peers::toUTF16(prose)});
+    cases.push_back({"find", find(prose), peers::find(prose, kAbsentNeedle)});
+    return cases;
 }
 
 std::vector<Case> growths()

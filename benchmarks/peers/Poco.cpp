@@ -7,13 +7,14 @@
 #include <benchmark/benchmark.h>
 
 namespace benchmarks::peers {
+namespace {
 
-Work parseJson(const std::string& text)
+Work parse(const std::string& text)
 {
     return [=] { benchmark::DoNotOptimize(Poco::JSON::Parser().parse(text)); };
 }
 
-Work printJson(const std::string& text)
+Work print(const std::string& text)
 {
     return [tree = Poco::JSON::Parser().parse(text)] {
         std::ostringstream out;
@@ -21,5 +22,9 @@ Work printJson(const std::string& text)
         benchmark::DoNotOptimize(std::move(out).str());
     };
 }
+
+} // namespace
+
+const JsonPeer kPoco{"poco", parse, print};
 
 } // namespace benchmarks::peers
