@@ -20,6 +20,8 @@ namespace orlo {
 namespace {
 
 constexpr int kUnitSize = sizeof(wchar_t);
+constexpr std::uint32_t kHashBasis = 2'166'136'261;
+constexpr std::uint32_t kHashPrime = 16'777'619;
 
 } // namespace
 
@@ -59,7 +61,7 @@ P<IVariant> CJsonParser::parseValue(int level)
     case L'[':
         return parseArray(level);
     case L'"':
-        return newObject<CVariantString>(parseString());
+        return newObject<CVariantString>(parseString(StringRole::value));
     case L't':
     case L'T':
     case L'f':
@@ -95,7 +97,7 @@ P<IVariant> CJsonParser::parseObject(int level)
     auto map = newObject<CVariantMap>();
     parseList(L'{', L'}', level, [&] {
         skipWhitespace();
-        const String key = parseString();
+        const String key = parseString(StringRole::key);
         skipWhitespace();
         expectChar(L':');
         map->set(key, parseValue(level + 1));
@@ -110,14 +112,14 @@ P<IVariant> CJsonParser::parseArray(int level)
     return array;
 }
 
-String CJsonParser::parseString()
+String CJsonParser::parseString(StringRole role)
 {
     constexpr auto isPlain = [](wchar_t character) { return character != L'"' && character != L'\\'; };
     expectChar(L'"');
     // Most strings hold no escape and lie whole in the window: they are made from the text itself.
     const auto run = readRun(isPlain);
     if (skipIfInWindow(L'"'))
-        return stringOf(run);
+        return role == StringRole::key ? keyOf(run) : stringOf(run);
 
     m_string.assign(run.begin(), run.end());
     while (peekChar() != L'"') {
@@ -127,7 +129,21 @@ String CJsonParser::parseString()
         m_string.insert(m_string.end(), plain.begin(), plain.end());
     }
     skipChars(1);
-    return stringOf(m_string);
+    return role == StringRole::key ? keyOf(m_string) : stringOf(m_string);
+}
+
+String CJsonParser::keyOf(std::span<const wchar_t> text)
+{
+    // The objects of one file tend to have the same keys, and a string can serve any number of them.
+    std::uint32_t hash = kHashBasis;
+    for (const wchar_t unit : text)
+        hash = (hash ^ unit) * kHashPrime;
+    String& recent = m_recentKeys[hash % m_recentKeys.size()];
+    const std::span<const wchar_t> recentText(static_cast<const wchar_t*>(recent->getData()),
+                                              static_cast<std::size_t>(recent->getByteLength() / kUnitSize));
+    if (!recent->hasEncoding(kUTF16EncodingId) || !std::ranges::equal(text, recentText))
+        recent = stringOf(text);
+    return recent;
 }
 
 String CJsonParser::stringOf(std::span<const wchar_t> text)
@@ -212,10 +228,10 @@ P<IVariant> CJsonParser::parseBoolean()
 {
     const std::array word{readChar(), readChar(), readChar(), readChar()};
     if (word == std::array{L't', L'r', L'u', L'e'})
-        return newObject<CVariantBoolean>(true);
+        return shared(m_true, true);
     if (word == std::array{L'f', L'a', L'l', L's'} && peekChar() == L'e') {
         skipChars(1);
-        return newObject<CVariantBoolean>(false);
+        return shared(m_false, false);
     }
     throw CJsonParserError("could not parse boolean value");
 }
@@ -224,7 +240,16 @@ P<IVariant> CJsonParser::parseNull()
 {
     for (const wchar_t letter : {L'n', L'u', L'l', L'l'})
         expectCharNoCase(letter);
-    return newObject<CVariantNull>();
+    if (!m_null)
+        m_null = newObject<CVariantNull>();
+    return m_null;
+}
+
+P<IVariant> CJsonParser::shared(P<IVariant>& truth, bool value)
+{
+    if (!truth)
+        truth = newObject<CVariantBoolean>(value);
+    return truth;
 }
 
 } // namespace orlo

@@ -3,6 +3,7 @@
 #include "data/text/CParserBase.h"
 #include "data/variants/IVariant.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,7 +33,10 @@ private:
     P<IVariant> parseArray(int level);
     void parseList(wchar_t opening, wchar_t closing, int level, auto parseItem);
 
-    String parseString();
+    enum class StringRole { key, value };
+    String parseString(StringRole role);
+    /// A key equal to a recent one is that one.
+    String keyOf(std::span<const wchar_t> text);
     static String stringOf(std::span<const wchar_t> text);
     wchar_t parseEscape();
     wchar_t parseHexEscape();
@@ -43,9 +47,16 @@ private:
 
     P<IVariant> parseBoolean();
     P<IVariant> parseNull();
+    static P<IVariant> shared(P<IVariant>& truth, bool value);
 
     /// The string being read. It is a member so that all strings share one allocation.
     std::vector<wchar_t> m_string;
+
+    /// Scalars never change, so each tree shares one of each of these, and equal keys share a string.
+    P<IVariant> m_true;
+    P<IVariant> m_false;
+    P<IVariant> m_null;
+    std::array<String, 64> m_recentKeys;
 };
 
 } // namespace orlo

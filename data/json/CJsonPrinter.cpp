@@ -143,8 +143,11 @@ private:
         writeAscii("\"");
         const auto* const bytes = static_cast<const std::uint8_t*>(text.getData());
         const auto byteLength = static_cast<std::size_t>(text.getByteLength());
-        if (text.hasEncoding(kUTF8EncodingId))
+        const std::uint32_t encoding = text.getEncodingId();
+        if (encoding == kUTF8EncodingId)
             writeUTF8(bytes, bytes + byteLength);
+        else if (encoding == kUTF16EncodingId)
+            writeUTF16(bytes, bytes + (byteLength & ~std::size_t{1}), text);
         else
             writeDecoded(text);
         writeAscii("\"");
@@ -170,9 +173,22 @@ private:
         }
     }
 
-    void writeDecoded(const IString& text)
+    /// Writes plain ASCII units as they come, and leaves the rest to the reader.
+    void writeUTF16(const std::uint8_t* next, const std::uint8_t* end, const IString& text)
     {
-        VariantTextReader reader(text);
+        constexpr int kUnitSize = sizeof(char16_t);
+        for (; next != end; next += kUnitSize) {
+            const char32_t unit = loadUnit<char16_t>(next);
+            if (unit >= kFirstNonAscii || !isPlain(static_cast<std::uint8_t>(unit)))
+                return writeDecoded(text, static_cast<int>(next - static_cast<const std::uint8_t*>(text.getData())));
+            m_text += static_cast<char>(unit);
+            ++m_length;
+        }
+    }
+
+    void writeDecoded(const IString& text, int fromOffset = 0)
+    {
+        VariantTextReader reader(text, fromOffset);
         for (char32_t character = 0; reader.next(character);)
             writeChar(character);
     }

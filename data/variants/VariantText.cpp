@@ -38,17 +38,21 @@ int signOf(int difference)
 std::optional<int> compareUTF16(std::span<const std::uint8_t> left, std::span<const std::uint8_t> right)
 {
     constexpr std::size_t kUnitSize = sizeof(char16_t);
-    const std::size_t units = std::min(left.size(), right.size()) / kUnitSize;
-    for (std::size_t offset = 0; offset < units * kUnitSize; offset += kUnitSize) {
-        const char32_t one = loadUnit<char16_t>(left.data() + offset);
-        const char32_t other = loadUnit<char16_t>(right.data() + offset);
-        if (one == other)
-            continue;
-        if (isSurrogate(one) || isSurrogate(other))
-            return std::nullopt;
-        return one < other ? -1 : 1;
-    }
-    return signOf(static_cast<int>(left.size() / kUnitSize) - static_cast<int>(right.size() / kUnitSize));
+    const std::size_t leftUnits = left.size() / kUnitSize;
+    const std::size_t rightUnits = right.size() / kUnitSize;
+    const std::size_t units = std::min(leftUnits, rightUnits);
+    std::size_t at = 0;
+    while (at < units
+           && loadUnit<char16_t>(left.data() + at * kUnitSize) == loadUnit<char16_t>(right.data() + at * kUnitSize))
+        ++at;
+    if (at == units)
+        return signOf(static_cast<int>(leftUnits) - static_cast<int>(rightUnits));
+
+    const char32_t one = loadUnit<char16_t>(left.data() + at * kUnitSize);
+    const char32_t other = loadUnit<char16_t>(right.data() + at * kUnitSize);
+    if (isSurrogate(one) || isSurrogate(other))
+        return std::nullopt;
+    return one < other ? -1 : 1;
 }
 
 /// Bytes below 0x80 are whole characters and never continue another, so where they differ they alone decide.
@@ -80,9 +84,10 @@ int compareByReaders(const IString& left, const IString& right)
 
 } // namespace
 
-VariantTextReader::VariantTextReader(const IString& text)
+VariantTextReader::VariantTextReader(const IString& text, int offset)
     : m_data(static_cast<const std::uint8_t*>(text.getData()))
     , m_byteLength(text.getByteLength())
+    , m_offset(offset)
     , m_encoding(text.hasEncoding(kUTF16EncodingId) ? nullptr : text.getEncoding())
 {
 }
@@ -111,11 +116,15 @@ bool VariantTextReader::next(char32_t& character)
 
 int compareVariantTexts(const IString& left, const IString& right)
 {
+    if (&left == &right)
+        return 0;
     std::optional<int> result;
     const std::uint32_t encoding = left.getEncodingId();
-    if (encoding == right.getEncodingId() && encoding == kUTF16EncodingId)
+    if (encoding != right.getEncodingId())
+        return compareByReaders(left, right);
+    if (encoding == kUTF16EncodingId)
         result = compareUTF16(bytesOf(left), bytesOf(right));
-    else if (encoding == right.getEncodingId() && encoding == kUTF8EncodingId)
+    else if (encoding == kUTF8EncodingId)
         result = compareUTF8(bytesOf(left), bytesOf(right));
     return result ? *result : compareByReaders(left, right);
 }

@@ -12,8 +12,8 @@ namespace orlo {
 /// the string's own decoding skips it, so that no unit that JSON can carry is lost. Other malformed units are skipped.
 class VariantTextReader {
 public:
-    /// The text must outlive the reader.
-    explicit VariantTextReader(const IString& text);
+    /// The text must outlive the reader. `offset` is where a character starts.
+    explicit VariantTextReader(const IString& text, int offset = 0);
 
     /// False at the end.
     bool next(char32_t& character);
