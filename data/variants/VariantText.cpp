@@ -114,6 +114,16 @@ bool VariantTextReader::next(char32_t& character)
     return true;
 }
 
+bool hasLoneSurrogate(const IString& text)
+{
+    VariantTextReader reader(text);
+    for (char32_t character = 0; reader.next(character);) {
+        if (isSurrogate(character))
+            return true;
+    }
+    return false;
+}
+
 int compareVariantTexts(const IString& left, const IString& right)
 {
     if (&left == &right)

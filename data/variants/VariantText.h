@@ -30,6 +30,9 @@ private:
 /// only when they agree in every unit that is read, and texts without lone surrogates sort by their code points.
 int compareVariantTexts(const IString& left, const IString& right);
 
+/// Whether the reader gives a surrogate: UTF-8, and so XML, cannot hold one.
+bool hasLoneSurrogate(const IString& text);
+
 /// The order of the keys of a CVariantMap.
 struct VariantTextOrder {
     bool operator()(const String& left, const String& right) const { return compareVariantTexts(*left, *right) < 0; }

@@ -3,6 +3,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/text/UTF8Bytes.h"
 #include "data/stores/xml/XmlName.h"
+#include "data/variants/VariantText.h"
 
 #include <tinyxml.h>
 
@@ -11,16 +12,23 @@ namespace {
 
 std::string checkedName(const String& name, const char* method)
 {
-    if (!isXmlName(name))
+    if (!isXmlName(name) || hasLoneSurrogate(name))
         throw CInvalidArgError("'" + name + "' is no XML name", method);
     return toUTF8Bytes(name);
+}
+
+/// Null for a name that no element or attribute can have: its UTF-8 would name another.
+std::optional<std::string> bytesOfName(const String& name)
+{
+    return hasLoneSurrogate(name) ? std::nullopt : std::optional(toUTF8Bytes(name));
 }
 
 } // namespace
 
 std::optional<String> XmlKey::getAttribute(const String& name) const
 {
-    const std::string* text = m_element.Attribute(toUTF8Bytes(name));
+    const std::optional<std::string> bytes = bytesOfName(name);
+    const std::string* text = bytes ? m_element.Attribute(*bytes) : nullptr;
     return text ? std::optional(fromUTF8Bytes(*text)) : std::nullopt;
 }
 
@@ -38,14 +46,16 @@ void XmlKey::setAttribute(const String& name, const String& text)
     const std::string bytes = toUTF8Bytes(text);
     if (bytes.find('\0') != bytes.npos)
         throw CInvalidArgError("XML cannot hold U+0000", kMethod);
+    if (hasLoneSurrogate(text))
+        throw CInvalidArgError("XML cannot hold a lone surrogate", kMethod);
     m_element.SetAttribute(checkedName(name, kMethod), bytes);
 }
 
 void XmlKey::removeAttribute(const String& name)
 {
     // Removing alone would cut the name at a U+0000, and so hit another attribute.
-    if (const std::string bytes = toUTF8Bytes(name); m_element.Attribute(bytes))
-        m_element.RemoveAttribute(bytes);
+    if (const std::optional<std::string> bytes = bytesOfName(name); bytes && m_element.Attribute(*bytes))
+        m_element.RemoveAttribute(*bytes);
 }
 
 std::weak_ptr<XmlKey> XmlKey::getChild(const String& name)
@@ -81,9 +91,9 @@ bool XmlKey::removeChild(const String& name)
 
 TiXmlElement* XmlKey::findChild(const String& name) const
 {
-    const std::string bytes = toUTF8Bytes(name);
-    TiXmlElement* child = m_element.FirstChildElement();
-    while (child && child->ValueStr() != bytes)
+    const std::optional<std::string> bytes = bytesOfName(name);
+    TiXmlElement* child = bytes ? m_element.FirstChildElement() : nullptr;
+    while (child && child->ValueStr() != *bytes)
         child = child->NextSiblingElement();
     return child;
 }

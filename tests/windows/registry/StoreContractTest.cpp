@@ -1,10 +1,16 @@
 // What all three stores promise, on real files and the real registry, opened through the process-wide manager.
 
+#include "core/containers/Enumeration.h"
+#include "core/errors/CInvalidArgError.h"
+#include "core/text/StringConversions.h"
 #include "data/stores/IValueStoreManager.h"
 #include "data/uri/CURI.h"
 #include "tests/support/Names.h"
 #include "tests/support/windows/TempFolder.h"
 #include "tests/support/windows/TempRegistryKey.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,49 @@ TEST_P(StoreContract, GivesBackEveryText)
         EXPECT_EQ(reopen(*store)->getString(L"1st näme", "missing"), text);
     }
     EXPECT_EQ(listOf(store->getValueNames()), "1st näme;");
+}
+
+// A string's own comparison skips a lone surrogate, so these compare the UTF-16 units that Windows would be given.
+// XML cannot hold one, so the XML store refuses it rather than keep another text, and finds no name that has one.
+TEST_P(StoreContract, GivesBackLoneSurrogatesAsNamesAndAsValuesOrRefusesThem)
+{
+    const auto unitsIn = [](const String& text) {
+        const String wide = toWCharString(text);
+        const auto* const units = static_cast<const wchar_t*>(wide->getData());
+        return std::vector<wchar_t>(units, units + wide->getByteLength() / 2);
+    };
+    const std::vector<wchar_t> texts[] = {
+        {0xD800},
+        {'a', 0xDFFF, 'b'},
+        {0xDC00, 0xD800},
+        {'x', 0xD83D, 0xD83D, 0xDE00},
+    };
+    for (const auto& units : texts) {
+        const String text = String::fromWChars(units.data(), static_cast<int>(units.size()));
+        const P<IValueStore> store = open();
+        store->setString(L"x", L"plain");
+        if (GetParam() == "Xml") {
+            store->setString(L"ab", L"other");
+            EXPECT_THROW(store->setString(L"name", text), CInvalidArgError);
+            EXPECT_THROW(store->setString(text, L"value"), CInvalidArgError);
+            EXPECT_THROW(store->openKey(text, readWrite), CInvalidArgError);
+            EXPECT_EQ(store->getString(text, "missing"), "missing");
+            store->deleteValue(text);
+            EXPECT_EQ(listOf(reopen(*store)->getValueNames()), "x;ab;");
+            continue;
+        }
+        store->setString(text, text);
+
+        const P<IValueStore> copy = reopen(*store);
+        EXPECT_EQ(unitsIn(copy->getString(text, "missing")), units);
+        std::vector<std::vector<wchar_t>> names;
+        for (const P<IConstEnum> each = copy->getValueNames(); each->hasNext();)
+            names.push_back(unitsIn(nextString(each)));
+        EXPECT_EQ(names.size(), 2U);
+        EXPECT_NE(std::ranges::find(names, units), names.end());
+        copy->deleteValue(text);
+        copy->flush();
+    }
 }
 
 TEST_P(StoreContract, GivesBackEveryNumber)
