@@ -1,9 +1,9 @@
 #include "data/json/CJsonPrinter.h"
 
 #include "core/object/Cast.h"
-#include "core/text/EncodedStrings.h"
 #include "core/text/encodings/UTF8Codec.h"
 #include "data/json/JsonEscapes.h"
+#include "data/json/JsonOutput.h"
 #include "data/variants/CVariantArray.h"
 #include "data/variants/CVariantMap.h"
 #include "data/variants/ScalarVariants.h"
@@ -52,10 +52,7 @@ public:
     {
     }
 
-    String getText() const
-    {
-        return P<IString>(newObject<CUTF8String>(m_text.data(), static_cast<int>(m_text.size()), m_length));
-    }
+    String takeText() { return m_text.release(m_length); }
 
     /// False, with nothing written, for a variant of an unknown class.
     bool tryWrite(const IVariant& value)
@@ -116,7 +113,7 @@ private:
         close(']');
     }
 
-    void write(const CVariantString& text) { writeString(*text.getValue()); }
+    void write(const CVariantString& text) { writeString(*text.getValueRef()); }
     void write(const CVariantInt32& number) { writeNumber(number.getValue()); }
     void write(const CVariantInt64& number) { writeNumber(number.getValue()); }
     void write(const CVariantUInt64& number) { writeNumber(number.getValue()); }
@@ -181,7 +178,7 @@ private:
             const char32_t unit = loadUnit<char16_t>(next);
             if (unit >= kFirstNonAscii || !isPlain(static_cast<std::uint8_t>(unit)))
                 return writeDecoded(text, static_cast<int>(next - static_cast<const std::uint8_t*>(text.getData())));
-            m_text += static_cast<char>(unit);
+            m_text.append(static_cast<char>(unit));
             ++m_length;
         }
     }
@@ -198,7 +195,7 @@ private:
     void writeChar(char32_t character)
     {
         if (character < kFirstNonAscii && isPlain(static_cast<std::uint8_t>(character))) {
-            m_text += static_cast<char>(character);
+            m_text.append(static_cast<char>(character));
             ++m_length;
         } else if (character < kFirstNonAscii || isSurrogate(character)) {
             writeEscape(character);
@@ -212,7 +209,7 @@ private:
     const std::uint8_t* writePlainRun(const std::uint8_t* next, const std::uint8_t* end)
     {
         const std::uint8_t* const runEnd = std::find_if_not(next, end, isPlain);
-        m_text.append(reinterpret_cast<const char*>(next), static_cast<std::size_t>(runEnd - next));
+        m_text.append({reinterpret_cast<const char*>(next), static_cast<std::size_t>(runEnd - next)});
         m_length += static_cast<int>(runEnd - next);
         return runEnd;
     }
@@ -220,7 +217,7 @@ private:
     /// One character.
     void writeBytes(const std::uint8_t* bytes, int size)
     {
-        m_text.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+        m_text.append({reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)});
         ++m_length;
     }
 
@@ -243,7 +240,7 @@ private:
 
     void writeAscii(std::string_view text)
     {
-        m_text += text;
+        m_text.append(text);
         m_length += static_cast<int>(text.size());
     }
 
@@ -287,7 +284,7 @@ private:
 
     bool m_isPretty;
     std::size_t m_level = 0;
-    std::string m_text;
+    JsonOutput m_text;
     /// In code points.
     int m_length = 0;
 };
@@ -297,7 +294,7 @@ private:
 String CJsonPrinter::printValue(const IVariant* value) const
 {
     JsonWriter writer(m_layout);
-    return value && writer.tryWrite(*value) ? writer.getText() : String(null);
+    return value && writer.tryWrite(*value) ? writer.takeText() : String(null);
 }
 
 } // namespace orlo

@@ -15,6 +15,8 @@ public:
     }
 
     virtual T getValue() const { return m_value; }
+    /// The value without a copy, which for a string would count a reference up and down again.
+    const T& getValueRef() const { return m_value; }
 
 private:
     T m_value;
