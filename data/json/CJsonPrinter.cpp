@@ -13,7 +13,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace orlo {
 namespace {
@@ -34,12 +36,12 @@ constexpr bool isSurrogate(char32_t character)
     return character >= kFirstSurrogate && character <= kLastSurrogate;
 }
 
-/// The variant when it is exactly of the class `Kind`, as made in this module; null otherwise. It asks the vtable
-/// alone, where a cast would walk the class hierarchy.
+/// The variant, whose class is `type`, when that is exactly `Kind` as made in this module; null otherwise. It asks the
+/// vtable alone, where a cast would walk the class hierarchy.
 template <class Kind>
-const Kind* exactly(const IVariant& value)
+const Kind* exactly(const IVariant& value, const std::type_info& type)
 {
-    if (&typeid(value) != &typeid(Kind))
+    if (&type != &typeid(Kind))
         return nullptr;
     return static_cast<const Kind*>(dynamic_cast<const void*>(&value));
 }
@@ -55,21 +57,30 @@ public:
     String takeText() { return m_text.release(m_length); }
 
     /// False, with nothing written, for a variant of an unknown class.
-    bool tryWrite(const IVariant& value)
+    bool tryWrite(const IVariant& value) { return tryWrite(value, typeid(value)); }
+
+private:
+    struct Member {
+        const IString* key;
+        const IVariant* value;
+        const std::type_info* type;
+    };
+
+    /// `type` is that of the value.
+    bool tryWrite(const IVariant& value, const std::type_info& type)
     {
         // The most frequent kinds come first; the casts in the order of the kinds' specificity serve the rest, such
         // as a variant of another module or one that lends a delegate.
         return tryExactly<CVariantString, CVariantInt64, CVariantMap, CVariantBoolean, CVariantArray, CVariantDouble,
-                          CVariantNull, CVariantInt32, CVariantUInt64>(value)
+                          CVariantNull, CVariantInt32, CVariantUInt64>(value, type)
             || tryCasts<CVariantMap, CVariantArray, CVariantString, CVariantInt32, CVariantInt64, CVariantUInt64,
                         CVariantBoolean, CVariantDouble, CVariantNull>(value);
     }
 
-private:
     template <class... Kinds>
-    bool tryExactly(const IVariant& value)
+    bool tryExactly(const IVariant& value, const std::type_info& type)
     {
-        return (writeIfPresent(exactly<Kinds>(value)) || ...);
+        return (writeIfPresent(exactly<Kinds>(value, type)) || ...);
     }
 
     template <class... Kinds>
@@ -85,22 +96,32 @@ private:
         return value != nullptr;
     }
 
-    void writeItem(const IVariant& value)
+    void writeItem(const IVariant& value, const std::type_info& type)
     {
-        if (!tryWrite(value))
+        if (!tryWrite(value, type))
             writeAscii("null");
     }
 
     void write(const CVariantMap& map)
     {
+        // The walk through a tree waits on memory for each value. Asking all of a map's values their classes first
+        // lets those waits overlap. The members of the maps being written share one stack.
+        const std::size_t first = m_members.size();
+        for (const auto& [key, value] : map.getEntries()) {
+            const IVariant& item = *value;
+            m_members.push_back({key.get(), &item, &typeid(item)});
+        }
+
         open('{');
-        for (bool isFirst = true; const auto& [key, value] : map.getEntries()) {
-            beginItem(std::exchange(isFirst, false));
-            writeString(*key);
+        for (std::size_t at = first; at < m_members.size(); ++at) {
+            const Member member = m_members[at];
+            beginItem(at == first);
+            writeString(*member.key);
             writeAscii(m_isPretty ? ": " : ":");
-            writeItem(*value);
+            writeItem(*member.value, *member.type);
         }
         close('}');
+        m_members.resize(first);
     }
 
     void write(const CVariantArray& array)
@@ -108,7 +129,8 @@ private:
         open('[');
         for (bool isFirst = true; const P<IVariant>& element : array.getElements()) {
             beginItem(std::exchange(isFirst, false));
-            writeItem(*element);
+            const IVariant& item = *element;
+            writeItem(item, typeid(item));
         }
         close(']');
     }
@@ -284,6 +306,7 @@ private:
 
     bool m_isPretty;
     std::size_t m_level = 0;
+    std::vector<Member> m_members;
     JsonOutput m_text;
     /// In code points.
     int m_length = 0;
