@@ -73,7 +73,7 @@ void CParserBase::expectCharNoCase(wchar_t character)
     expectChar(matches ? next : character);
 }
 
-void CParserBase::skipWhitespace()
+void CParserBase::skipWhitespaceRun()
 {
     do {
         if (!hasMoreChars())

@@ -77,7 +77,12 @@ protected:
     void expectCharNoCase(wchar_t character);
 
     /// Skips tabs, line breaks and spaces. Fails when nothing follows them.
-    void skipWhitespace();
+    void skipWhitespace()
+    {
+        // Most often there is nothing to skip.
+        if (m_next == m_end || *m_next <= L' ')
+            skipWhitespaceRun();
+    }
 
     /// These ask about the next character, and are false at the end.
     bool isDigit() { return hasMoreChars() && *m_next >= L'0' && *m_next <= L'9'; }
@@ -87,6 +92,7 @@ protected:
 private:
     [[noreturn]] static void fail(const String& description);
 
+    void skipWhitespaceRun();
     bool fillWindow();
     /// In bytes.
     std::int64_t getPosition() const;
