@@ -21,6 +21,9 @@ using benchmark::DoNotOptimize;
 /// Its beginning is common in the prose, and its whole is absent.
 constexpr char kAbsentNeedle[] = "needle in a haystack";
 
+/// One word in twelve of the prose.
+constexpr char kCommonNeedle[] = "needle";
+
 String fromUTF8(const std::string& bytes)
 {
     return String::fromUTF8(bytes.data(), static_cast<int>(bytes.size()));
@@ -49,14 +52,31 @@ Work printJson(const std::string& bytes)
     };
 }
 
-Work toUTF16(const std::string& bytes)
+/// From raw bytes, as the text-file reader and the peer convert them.
+String wideFromUTF8(const std::string& bytes)
 {
-    return [text = fromUTF8(bytes)] { DoNotOptimize(toWCharString(text)); };
+    return String::wideFromUTF8(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+Work toUTF16(const std::string& bytes)
+{
+    return [=] { DoNotOptimize(wideFromUTF8(bytes)); };
+}
+
+/// Both sides search UTF-16 for a needle in UTF-16, made beforehand.
 Work find(const std::string& bytes)
 {
-    return [text = toWCharString(fromUTF8(bytes))] { DoNotOptimize(text->find(kAbsentNeedle)); };
+    return [text = wideFromUTF8(bytes), needle = wideFromUTF8(kAbsentNeedle)] { DoNotOptimize(text->find(*needle)); };
+}
+
+/// Every occurrence in turn, each search going on from the previous match.
+Work findAll(const std::string& bytes)
+{
+    return [text = wideFromUTF8(bytes), needle = wideFromUTF8(kCommonNeedle)] {
+        for (StringPos at = text->find(*needle); at != StringPos::npos;
+             at = text->find(*needle, text->movePosition(at, 1)))
+            DoNotOptimize(at);
+    };
 }
 
 Work findLast(const std::string& bytes)
@@ -97,6 +117,7 @@ std::vector<Case> comparisons()
     const std::vector<std::int16_t> noise = makeNoise();
     const std::string settings = makeSettings(kMegabyte);
     const std::string prose = makeProse(kMegabyte);
+    const std::string supplementaryProse = makeSupplementaryProse(kMegabyte);
     const auto conversion = [&](int rate) {
         return Case{"convert-" + std::to_string(rate), convert(noise, rate), peers::convert(noise, rate)};
     };
@@ -107,6 +128,7 @@ std::vector<Case> comparisons()
     }
     cases.push_back({"utf8-to-utf16", toUTF16(prose), peers::toUTF16(prose)});
     cases.push_back({"find", find(prose), peers::find(prose, kAbsentNeedle)});
+    cases.push_back({"find-supplementary", find(supplementaryProse), peers::find(supplementaryProse, kAbsentNeedle)});
     return cases;
 }
 
@@ -120,7 +142,7 @@ std::vector<Case> growths()
         growth("json-parse", parseJson, makeSettings), growth("json-print", printJson, makeSettings),
         growth("uri-escape", escapeURI, makeProse),    growth("uri-parse", parseURI, makeProse),
         growth("replace-all", replaceAll, makeProse),  growth("find-last", findLast, makeProse),
-        growth("read-lines", readLines, makeProse),
+        growth("read-lines", readLines, makeProse),    growth("find-all", findAll, makeSupplementaryProse),
     };
 }
 

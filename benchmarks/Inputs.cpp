@@ -14,19 +14,42 @@ std::vector<std::int16_t> makeNoise()
     return samples;
 }
 
-std::string makeProse(std::size_t size)
+namespace {
+
+enum class Planes { basic, supplementary };
+
+std::string writeProse(std::size_t size, Planes planes)
 {
     constexpr unsigned kForeignEvery = 50;
+    constexpr unsigned kSupplementaryEvery = 600;
     constexpr const char* kEnglish[] = {"the ",   "disc ",    "turns ", "and ", "a ",      "needle ",
                                         "finds ", "nothing ", "under ", "its ", "track, ", "again.\n"};
     constexpr const char* kForeign[] = {"café ", "Größe ", "20 € "};
+    constexpr const char* kSupplementary[] = {"\U0001D11E ", "\U0001F3B5 ", "\U00010348 "};
 
     std::mt19937 random;
     const auto anyOf = [&](const auto& words) { return words[random() % std::size(words)]; };
     std::string text;
-    while (text.size() < size)
-        text += random() % kForeignEvery == 0 ? anyOf(kForeign) : anyOf(kEnglish);
+    while (text.size() < size) {
+        // Only the supplementary planes draw a further number, so the basic text stays what it always was.
+        if (planes == Planes::supplementary && random() % kSupplementaryEvery == 0)
+            text += anyOf(kSupplementary);
+        else
+            text += random() % kForeignEvery == 0 ? anyOf(kForeign) : anyOf(kEnglish);
+    }
     return text;
+}
+
+} // namespace
+
+std::string makeProse(std::size_t size)
+{
+    return writeProse(size, Planes::basic);
+}
+
+std::string makeSupplementaryProse(std::size_t size)
+{
+    return writeProse(size, Planes::supplementary);
 }
 
 std::string makeSettings(std::size_t size)

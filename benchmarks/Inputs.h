@@ -17,6 +17,9 @@ std::vector<std::int16_t> makeNoise();
 /// About so many bytes of English words in UTF-8, one in fifty with a letter beyond ASCII.
 std::string makeProse(std::size_t size);
 
+/// The same, but one word in six hundred is a character beyond U+FFFF, which UTF-16 holds as a pair of units.
+std::string makeSupplementaryProse(std::size_t size);
+
 /// About so many bytes of nested settings in JSON.
 std::string makeSettings(std::size_t size);
 
