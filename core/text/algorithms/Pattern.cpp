@@ -1,6 +1,6 @@
 #include "core/text/algorithms/Pattern.h"
 
-#include "core/text/algorithms/UTF16Scan.h"
+#include "core/text/algorithms/UTF16Search.h"
 
 #include <algorithm>
 
@@ -42,13 +42,8 @@ Match Pattern::findLast(const TextView& text, StringPos at) const
 
 Match Pattern::findNext(const TextView& text, StringPos from) const
 {
-    if (m_needles.size() == 1 && m_fold.isExact() && canScanUTF16(text, m_needles.front())) {
-        for (; (from = scanUTF16(text, from, m_needles.front())) != StringPos::npos; from = text.move(from, 1)) {
-            if (const Match match = matchAt(text, from))
-                return match;
-        }
-        return {};
-    }
+    if (m_needles.size() == 1 && !m_needles.front().empty() && m_fold.isExact() && isUTF16(text))
+        return findInUTF16(text, from, m_needles.front());
 
     for (CCharCursor cursor(text, from); cursor.advance();) {
         if (!canBeginWith(cursor.getChar()))

@@ -2,6 +2,7 @@
 
 #include "core/text/CCharCursor.h"
 #include "core/text/TTextArray.h"
+#include "core/text/algorithms/Match.h"
 #include "core/text/casing/CaseFolder.h"
 
 #include <array>
@@ -11,23 +12,6 @@
 #include <vector>
 
 namespace orlo {
-
-/// Where a needle was found. False when none was.
-struct Match {
-    StringPos begin = StringPos::npos;
-    StringPos end = StringPos::npos;
-    int needle = -1;
-
-    explicit operator bool() const { return needle >= 0; }
-
-    /// Returns where the match begins, and tells `which`, unless null, the needle's number.
-    StringPos report(int* which) const
-    {
-        if (which)
-            *which = needle;
-        return begin;
-    }
-};
 
 /// What a string operation looks for, as a list of needles: one for a text or a code point, one for each item of an
 /// array, one for each member of a set. Where several match at one place, the first in the list wins.

@@ -1,5 +1,7 @@
 #include "tests/core/text/EveryEncoding.h"
 
+#include <tuple>
+
 namespace orlo {
 namespace {
 
@@ -101,6 +103,33 @@ TEST(SearchInUnusualText, SeesCharactersAndNotUnits)
     EXPECT_EQ(String(units)->find(L"a\U0001F600"), StringPos::npos);
     EXPECT_EQ(String(units)->find(char32_t{0xD83D}), StringPos::npos);
     EXPECT_EQ(String::fromUTF8("x\xC1\x81\x80y")->find("Ay").index, 1);
+}
+
+TEST(SearchInUnusualText, CountsPairsAndSkipsUnpairedSurrogatesOnTheWayToAMatch)
+{
+    // Four units at a time are counted where no surrogate is among them. Positions by hand from the units: a match
+    // begins where decoding began, before the unpaired surrogates that it skipped.
+    const String units = L"abcdefgh\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
+                         L"n\xD800"
+                         L"ne\U0001F3B5ne\xDC00"
+                         L"edle";
+    const std::tuple<const wchar_t*, int, StringPos> cases[] = {
+        {L"ne", 0, {14, 38}},         {L"nn", 0, {13, 36}},          {L"needle", 0, {17, 48}},
+        {L"ne", 15, {17, 48}},        {L"e\U0001F3B5", 0, {15, 42}}, {L"\U0001F3B5", 0, {16, 44}},
+        {L"h\U0001D11E", 0, {7, 14}}, {L"ed", 0, {19, 52}},          {L"le!", 0, StringPos::npos},
+    };
+    for (const auto& [needle, from, expected] : cases) {
+        SCOPED_TRACE(utf8(needle));
+        EXPECT_EQ(units->find(needle, from), expected);
+        EXPECT_EQ(units->find(*toUTF8String(needle), from), expected);
+    }
+    EXPECT_EQ(units->count(L"e"), 5);
+
+    // The first match takes the unpaired surrogate before it along.
+    EXPECT_EQ(bytesOf(units.replaceAll(L"ne", L"NE")),
+              bytesOf(L"abcdefgh\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
+                      L"nNE\U0001F3B5NE\xDC00"
+                      L"edle"));
 }
 
 using Tokens = EveryEncoding;
