@@ -3,8 +3,10 @@
 #include "core/platform/StaticData.h"
 #include "core/text/SharedStrings.h"
 #include "core/text/StringConversions.h"
+#include "core/text/encodings/UTF8Widening.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace orlo {
 namespace {
@@ -120,8 +122,26 @@ String String::wideFromUTF16(const unsigned char* bytes, int byteLength)
 
 String String::wideFromUTF8(const char* bytes, int byteLength)
 {
-    const String wide = toWCharString(make<CUTF8String>(bytes, byteLength, -1, BufferMode::borrow));
-    return wide->find(U'\0') == StringPos::npos ? wide : wideUpToZero(wide);
+    if (!bytes)
+        return getNullString<CWCharString>();
+
+    // One pass into room for the longest result, a unit for each byte, which is then given back where it was far too
+    // much: text that is mostly ASCII needs all of it.
+    const int size = byteLength < 0 ? getUTF8Encoding()->getTerminatedLength(bytes) : byteLength;
+    constexpr int kUnitSize = sizeof(wchar_t);
+    TextBuffer buffer = allocateText(std::int64_t{size} * kUnitSize, kUnitSize);
+    auto* units = static_cast<std::uint8_t*>(buffer.get());
+    const WidenedText wide = widenUTF8(reinterpret_cast<const std::uint8_t*>(bytes), size, units);
+    std::fill_n(units + wide.byteLength, terminatorSize(kUnitSize), 0);
+    if (wide.byteLength < size) {
+        if (void* smaller = std::realloc(units, wide.byteLength + terminatorSize(kUnitSize))) {
+            static_cast<void>(buffer.release());
+            buffer.reset(smaller);
+            units = static_cast<std::uint8_t*>(smaller);
+        }
+    }
+    return newObject<CString>(std::move(buffer), TextView(units, wide.byteLength, wide.length, *getUTF16Encoding()))
+        .get();
 }
 
 P<IString> String::copyOf(const char* text)

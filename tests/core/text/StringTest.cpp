@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace orlo {
 namespace {
@@ -162,6 +163,45 @@ TEST(StringConversions, DropWhatTheTargetLacks)
     EXPECT_EQ(toWCharString(text)->getLength(), 4);
 }
 
+TEST(StringConversions, WidenUTF8UpToItsFirstZeroAndLeaveOutWhatItCannotHold)
+{
+    const std::string euros = [] {
+        std::string all;
+        for (int i = 0; i < 100; ++i)
+            all += "\xE2\x82\xAC";
+        return all;
+    }();
+    const std::tuple<std::string, std::u16string, int> cases[] = {
+        {"", u"", 0},
+        {"a zero in the second block\0, not read", u"a zero in the second block", 26},
+        {std::string("ab\0cdefghijk", 12), u"ab", 2},
+        {"abc\xE0\x80\x80"
+         "def",
+         u"abc", 3}, // an overlong zero, which decoding accepts
+        {"a\xED\xA0\x80"
+         "b",
+         u"ab", 2}, // a surrogate, which UTF-8 holds and UTF-16 cannot
+        {"\x80"
+         "abcdefghi\xC3",
+         u"abcdefghi", 9}, // malformed bytes are skipped
+        {"\xF0\x9F\x98\x80"
+         "12345678",
+         u"\U0001F600"
+         "12345678",
+         9},
+        {euros, std::u16string(100, u'\u20AC'), 100}, // a third of the room it was given
+    };
+    for (const auto& [bytes, units, length] : cases) {
+        SCOPED_TRACE(bytes);
+        const String wide = String::wideFromUTF8(bytes.data(), static_cast<int>(bytes.size()));
+        EXPECT_TRUE(wide->hasEncoding(kUTF16EncodingId) && wide->isTerminated() && !wide->isNull());
+        EXPECT_EQ(bytesOf(wide), std::string(reinterpret_cast<const char*>(units.data()), units.size() * 2));
+        EXPECT_EQ(wide->getLength(), length);
+        EXPECT_EQ(getUTF16Encoding()->getTerminatedLength(wide->getData()), wide->getByteLength());
+    }
+    EXPECT_EQ(String::wideFromUTF8("caf\xC3\xA9"), L"café");
+}
+
 TEST(StringConversions, KeepACharacterAtEveryPlaceInARunOfAscii)
 {
     for (std::size_t place = 0; place <= 20; ++place) {
@@ -169,6 +209,7 @@ TEST(StringConversions, KeepACharacterAtEveryPlaceInARunOfAscii)
         const String wide = toWCharString(String::fromUTF8(bytes.c_str()));
         EXPECT_EQ(wide->getLength(), 21);
         EXPECT_EQ(bytesOf(toUTF8String(wide)), bytes);
+        EXPECT_EQ(bytesOf(String::wideFromUTF8(bytes.c_str())), bytesOf(wide));
     }
 }
 
