@@ -10,17 +10,23 @@ std::optional<FindData> findEntry(const std::wstring& path)
         SetLastError(ERROR_FILE_NOT_FOUND);
         return std::nullopt;
     }
-    // The search reads the name as a pattern still, in which "n." also matches "n".
+    // The search reads the name as a pattern still, in which "n." also matches "n". A folder of another system may
+    // hold names that differ in case alone, of which the one spelt alike is the one that Windows opens.
     const String name = fromWideText(nameOf(path));
+    std::optional<FindData> match;
     FindData entry{};
     const FindHandle search(FindFirstFileW(path.c_str(), &entry));
     for (bool found = static_cast<bool>(search); found; found = FindNextFileW(search.get(), &entry)) {
-        if (name->equalsAtNoCase(*String(entry.cFileName)) || name->equalsAtNoCase(*String(entry.cAlternateFileName)))
+        if (name == String(entry.cFileName))
             return entry;
+        const bool isAlike =
+            name->equalsAtNoCase(*String(entry.cFileName)) || name->equalsAtNoCase(*String(entry.cAlternateFileName));
+        if (isAlike && !match)
+            match = entry;
     }
-    if (search)
+    if (search && !match)
         SetLastError(ERROR_FILE_NOT_FOUND);
-    return std::nullopt;
+    return match;
 }
 
 FolderSearch::FolderSearch(const std::wstring& folder, const std::wstring& pattern)

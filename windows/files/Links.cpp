@@ -41,16 +41,17 @@ String withoutTrailingDots(const std::wstring& path)
     return fromWideText(result);
 }
 
-/// A system that acts through links also resolves the handle of one to what it leads to.
-bool leadsElsewhere(const std::wstring& entry)
+/// A system that acts through links also resolves the handle of one to what it leads to. `name` is the entry's own,
+/// as its folder spells it: a link may lead to a neighbour whose name differs in case alone.
+bool leadsElsewhere(const std::wstring& entry, const std::wstring& name)
 {
     const std::wstring parent = parentOf(entry);
     const std::wstring place = finalPathOf(entry);
     const std::wstring parentPlace = parent.empty() ? std::wstring() : finalPathOf(parent);
     if (place.empty() || parentPlace.empty())
         return false;
-    const String spelt = withoutTrailingDots(withSeparator(parentPlace) + nameOf(entry));
-    return !spelt->equalsAtNoCase(*withoutTrailingDots(withoutSeparator(place)));
+    const String spelt = withoutTrailingDots(withSeparator(parentPlace) + name);
+    return !(spelt == withoutTrailingDots(withoutSeparator(place)));
 }
 
 } // namespace
@@ -64,15 +65,13 @@ bool isLink(const FindData& entry)
 bool isLink(const std::wstring& path)
 {
     const std::wstring entry = withoutSeparator(path);
-    if (const std::optional<FindData> found = findEntry(entry)) {
-        if (isLink(*found))
-            return true;
-    } else if (const DWORD attributes = GetFileAttributesW(entry.c_str());
-               attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        // An entry that cannot be listed may be any kind of reparse point.
+    if (const std::optional<FindData> found = findEntry(entry))
+        return isLink(*found) || (actsThroughLinks() && leadsElsewhere(entry, found->cFileName));
+    // An entry that cannot be listed may be any kind of reparse point.
+    const DWORD attributes = GetFileAttributesW(entry.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return true;
-    }
-    return actsThroughLinks() && leadsElsewhere(entry);
+    return actsThroughLinks() && leadsElsewhere(entry, nameOf(entry));
 }
 
 bool actsThroughLinks()

@@ -61,8 +61,16 @@ bool runOnWineHost(std::vector<const char*> command, std::initializer_list<std::
     auto* run = win32::findEntryPoint<LONG WINAPI(const char* const*, int)>(L"ntdll.dll", "__wine_unix_spawnvp");
     if (!hostName || !run)
         return false;
-    for (const std::wstring& path : paths)
-        command.push_back(hostName(path.c_str()));
+    // The host's own lookup would take a neighbour whose name differs in case alone, so only the folder is looked up.
+    std::vector<std::string> hostPaths;
+    for (std::wstring path : paths) {
+        while (path.ends_with(L'\\'))
+            path.pop_back();
+        const std::size_t nameAt = path.rfind(L'\\') + 1;
+        hostPaths.push_back(hostName(path.substr(0, nameAt).c_str()) + ('/' + utf8(String(path.c_str() + nameAt))));
+    }
+    for (const std::string& path : hostPaths)
+        command.push_back(path.c_str());
     command.push_back(nullptr);
     return run(command.data(), TRUE) == 0;
 }

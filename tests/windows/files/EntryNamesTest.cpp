@@ -265,6 +265,24 @@ TEST_F(EntryNames, DeleteALinkAndNeverWhatItLeadsTo)
     }
 }
 
+TEST_F(EntryNames, TellALinkFromTheNeighbourThatItLeadsToInAnotherCase)
+{
+    if (!actsThroughLinks())
+        GTEST_SKIP() << "Windows holds no two names in a folder that differ in case alone";
+    for (const Way& way : ways()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder place;
+        place.write(L"FILE", "precious");
+        const P<IURI> link = place.linkFile(L"file", L"FILE");
+        const P<IURI> source = place.write(L"a", "new");
+
+        EXPECT_THROW(way.deleteFile(*link), CError);
+        EXPECT_EQ(place.contents(), "FILE=precious a=new file@");
+        way.copyFile(*source, *link);
+        EXPECT_EQ(place.contents(), "FILE=precious a=new file=new");
+    }
+}
+
 TEST_F(EntryNames, TellAndChangeTheTimesAndFlagsOfTheNamedEntryAlone)
 {
     constexpr FILETIME kIn2001{.dwLowDateTime = 0, .dwHighDateTime = 0x01C0'0000};
