@@ -82,6 +82,21 @@ DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind ki
     return error;
 }
 
+bool differOnlyInCase(const std::wstring& source, const std::wstring& target)
+{
+    return nameOf(source) != nameOf(target) && fromWideText(source)->equalsAtNoCase(*fromWideText(target));
+}
+
+/// Whether a move that the system took for done left the source in its place. A system that renames as POSIX does
+/// that between two names of one file: a hard link, or a link to the source.
+bool isLeftBehind(const std::wstring& source, const std::wstring& target)
+{
+    if (source == target || differOnlyInCase(source, target))
+        return false;
+    const std::optional<FindData> entry = findEntry(source);
+    return entry && nameOf(source) == entry->cFileName;
+}
+
 DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, Kind kind, bool overwrite)
 {
     // Other programs would take such a name for a device.
@@ -89,16 +104,11 @@ DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, K
         return ERROR_INVALID_NAME;
     if (!mayActOnEntry(source))
         return ERROR_NOT_SUPPORTED;
-    const DWORD error = tryMove(source, target);
+    DWORD error = tryMove(source, target);
     const bool isTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
     if (isTaken && overwrite && isOfKind(source, kind) && isOfKind(target, kind) && !liesWithin(source, target))
-        return tryReplace(source, target, kind);
-    return error;
-}
-
-bool differOnlyInCase(const std::wstring& source, const std::wstring& target)
-{
-    return nameOf(source) != nameOf(target) && fromWideText(source)->equalsAtNoCase(*fromWideText(target));
+        error = tryReplace(source, target, kind);
+    return error == NO_ERROR && isLeftBehind(source, target) ? ERROR_ALREADY_EXISTS : error;
 }
 
 bool overlap(const std::wstring& source, const std::wstring& target)

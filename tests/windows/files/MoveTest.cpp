@@ -62,6 +62,26 @@ TEST_F(Move, KeepsAFileThatIsMovedOntoItself)
     EXPECT_EQ(temp.contents(), "a=precious");
 }
 
+TEST_F(Move, NeverCallsAMoveDoneThatLeftTheSourceInItsPlace)
+{
+    // Two names of one file. Where the system takes a move between them for done without making it, it fails.
+    for (const bool isHardLink : {true, false}) {
+        const TempFolder place;
+        const P<IURI> source = place.write(L"a", "precious");
+        if (isHardLink)
+            ASSERT_TRUE(CreateHardLinkW(WideText(place.path(L"b")).get(), WideText(place.path(L"a")).get(), nullptr));
+        else
+            place.linkFile(L"b", L"a");
+        try {
+            system.moveFile(*source, *place.uri(L"b"), true);
+            EXPECT_EQ(place.contents(), "b=precious") << isHardLink;
+        } catch (const CFileError&) {
+            EXPECT_EQ(place.read(L"a"), "precious") << isHardLink;
+            EXPECT_EQ(place.read(L"b"), "precious") << isHardLink;
+        }
+    }
+}
+
 TEST_F(Move, ReplacesAFolderOnlyWhenAsked)
 {
     temp.write(L"from/sub/new", "1");
