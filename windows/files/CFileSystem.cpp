@@ -197,11 +197,15 @@ std::uint64_t CFileSystem::getFreeSpace(const IURI& uri) const
 String volumeRootOf(const String& path, const String& mountPoint)
 {
     // A long path is spelt with a prefix, which names no volume, and under which Windows may not find the share.
-    const String plainPath = fromWideText(withoutLongPathPrefix(WideText(path).view()));
+    const std::wstring plain = withoutLongPathPrefix(WideText(path).view());
+    const String plainPath = fromWideText(plain);
     const String plainMountPoint = fromWideText(withoutLongPathPrefix(WideText(mountPoint).view()));
-    const bool isShareRoot = plainMountPoint->startsWithAt(LR"(\\)") && plainMountPoint->getLength() > 2;
-    if (plainMountPoint->isEmpty() || !plainPath->startsWithAtNoCase(*plainMountPoint)
-        || (plainMountPoint->startsWithAt(LR"(\\)") && !isShareRoot))
+    const bool isShare = plainMountPoint->startsWithAt(LR"(\\)");
+    const bool isShareRoot = isShare && plainMountPoint->getLength() > 2;
+    // A path that spells no drive or share lies on the current drive, which Windows alone can tell.
+    const bool spellsRoot = hasDrive(plain) || plain.starts_with(LR"(\\)");
+    const bool liesOnPath = !spellsRoot || plainPath->startsWithAtNoCase(*plainMountPoint);
+    if (plainMountPoint->isEmpty() || !liesOnPath || (isShare && !isShareRoot))
         return rootOfPath(plainPath);
     return plainMountPoint;
 }

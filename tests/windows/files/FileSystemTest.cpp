@@ -75,6 +75,10 @@ TEST_F(FileSystem, GivesALongPathTheVolumeOfAShortOneInTheSamePlace)
     const String id = files->getVolume(*temp.write(L"a"))->getID();
     EXPECT_EQ(files->getVolume(*temp.write(deep))->getID(), id);
     EXPECT_EQ(getFileSystemManager()->getVolume(*temp.uri(deep))->getID(), id);
+
+    // The path of a URI without a drive lies on the current one.
+    const CurrentFolder current(temp.path());
+    EXPECT_EQ(files->getVolume(CURI(String("file:///a/")))->getID(), id);
 }
 
 TEST(VolumeRootOf, IsWhereTheVolumeIsMountedOrElseTheRootThatThePathSpells)
@@ -88,7 +92,7 @@ TEST(VolumeRootOf, IsWhereTheVolumeIsMountedOrElseTheRootThatThePathSpells)
         {R"(C:\a\b)", R"(C:\)", R"(C:\)"},         {R"(C:\m\b)", R"(C:\m\)", R"(C:\m\)"},
         {R"(\\?\C:\a\b)", R"(\\?\C:\)", R"(C:\)"}, {longShare, R"(\\?\UNC\)", R"(\\server\share\)"},
         {longShare, "", R"(\\server\share\)"},     {R"(\\server\share\a)", R"(\\server\share\)", R"(\\server\share\)"},
-        {R"(C:\a\b)", R"(D:\)", R"(C:\)"},
+        {R"(C:\a\b)", R"(D:\)", R"(C:\)"},         {R"(\a\b)", R"(C:\)", R"(C:\)"},
     };
     for (const auto& [path, mountPoint, expected] : cases)
         EXPECT_EQ(volumeRootOf(path, mountPoint), expected) << utf8(path);
