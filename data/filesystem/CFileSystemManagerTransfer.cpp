@@ -157,7 +157,9 @@ void CFileSystemManager::copyOver(const IURI& source, const IURI& target, IEntry
     const P<CCancelWatch> watch = listener ? newObject<CCancelWatch>(*listener) : nullptr;
     const P<IURI> copy = besideURI(target);
     try {
-        copyTo(source, *copy, false, watch.get());
+        // What a file system's copy that broke off left beside the target is ours, and the streams may overwrite it.
+        if (!tryCopyInFileSystem(source, *copy, false, watch.get()))
+            copyThroughStreams(source, *copy, true, watch.get());
         if (watch)
             watch->rethrowListenerError();
         if ((!watch || !watch->hasCancelled()) && fileExists(*copy)) {

@@ -92,6 +92,17 @@ TEST_F(Transfer, KeepsTheTargetOfACopyThatTheFileSystemBreaksOff)
     EXPECT_EQ(b->contents(), "g=old");
 }
 
+TEST_F(Transfer, FinishesThroughStreamsAnOverwritingCopyThatTheFileSystemBreaksOff)
+{
+    const P<IURI> target = b->put("/g", "old");
+    b->breaksCopiesOff = true;
+    const auto listener = newObject<CProgressLog>();
+
+    manager->copyFile(*a->put("/f", "new"), *target, true, listener.get());
+    EXPECT_EQ(b->contents(), "g=new");
+    EXPECT_EQ(listener->text, "3/3, ");
+}
+
 TEST_F(Transfer, LeavesNothingOfACancelledCopyWhereOnlyAStreamFactoryServesTheTarget)
 {
     manager->removeFileSystem(*b);
