@@ -89,8 +89,9 @@ private:
     bool moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo);
     bool hasArrived(const IURI& source, const IURI& copy) const;
     P<IEntryRenamer> renamerOf(const IURI& uri) const;
-    void copyFolderTree(const IURI& source, const IURI& target, bool overwrite);
-    void replaceFolder(IFileObjectCursor& entry, const IURI& source, const IURI& target);
+    void copyFolderTree(const IURI& source, const IURI& target);
+    P<IFileObjectCursor> listFolder(const IURI& source, const IURI& target) const;
+    bool moveFolderOver(const IURI& source, const IURI& target);
     void createEmptyFolder(const IURI& source, const IURI& target);
     void copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target);
     bool copyEntry(const IFileObject& entry, const IURI& targetFolder);

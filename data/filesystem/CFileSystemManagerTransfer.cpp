@@ -272,27 +272,35 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
         throw CInvalidArgError();
     if (!folderExists(source))
         throw CFileNotFoundError(source);
-    copyFolderTree(source, target, overwrite);
+    if (overwrite && folderExists(target))
+        return moveFolderOver(source, target);
+    copyFolderTree(source, target);
     return folderExists(target) && deleteTree(source, true);
 }
 
-void CFileSystemManager::copyFolderTree(const IURI& source, const IURI& target, bool overwrite)
+void CFileSystemManager::copyFolderTree(const IURI& source, const IURI& target)
 {
-    if (isWithin(source, target) || isWithin(target, source))
-        fail(kMoveFolderFailed, source, target);
-
-    const P<IFileObjectCursor> entry = createFolderCursor(source, null);
-    if (!entry || hasFailed(*entry))
-        fail(kMoveFolderFailed, source, target);
-    if (overwrite && folderExists(target))
-        return replaceFolder(*entry, source, target);
+    const P<IFileObjectCursor> entry = listFolder(source, target);
     createEmptyFolder(source, target);
     copyEntries(*entry, source, target);
 }
 
-/// Builds the copy beside the old target and swaps the two, so that the old one stays whole until the new one is.
-void CFileSystemManager::replaceFolder(IFileObjectCursor& entry, const IURI& source, const IURI& target)
+/// The entries of a folder to be copied, which must neither be nor hold the target.
+P<IFileObjectCursor> CFileSystemManager::listFolder(const IURI& source, const IURI& target) const
 {
+    if (isWithin(source, target) || isWithin(target, source))
+        fail(kMoveFolderFailed, source, target);
+    P<IFileObjectCursor> entry = createFolderCursor(source, null);
+    if (!entry || hasFailed(*entry))
+        fail(kMoveFolderFailed, source, target);
+    return entry;
+}
+
+/// Builds the copy beside the old target, swaps the two, and keeps the old one aside until the source is gone, so that
+/// the old target stays whole until the whole move has succeeded.
+bool CFileSystemManager::moveFolderOver(const IURI& source, const IURI& target)
+{
+    const P<IFileObjectCursor> entry = listFolder(source, target);
     const P<IEntryRenamer> renamer = renamerOf(target);
     if (!renamer)
         fail(kFolderExists, source, target);
@@ -300,7 +308,7 @@ void CFileSystemManager::replaceFolder(IFileObjectCursor& entry, const IURI& sou
     const P<IURI> copy = besideURI(target);
     try {
         createEmptyFolder(source, *copy);
-        copyEntries(entry, source, *copy);
+        copyEntries(*entry, source, *copy);
     } catch (const CFileError&) {
         deleteTree(*copy, false);
         fail(kMoveFolderFailed, source, target);
@@ -323,7 +331,22 @@ void CFileSystemManager::replaceFolder(IFileObjectCursor& entry, const IURI& sou
         deleteTree(*copy, false);
         throw;
     }
+    const auto restore = [&] {
+        renamer->renameEntry(target, *copy, false);
+        renamer->renameEntry(*aside, target, false);
+        deleteTree(*copy, false);
+    };
+    try {
+        if (!deleteTree(source, true)) {
+            restore();
+            return false;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
     deleteTree(*aside, false);
+    return true;
 }
 
 void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target)
@@ -367,7 +390,7 @@ bool CFileSystemManager::copyEntry(const IFileObject& entry, const IURI& targetF
     if (!isPlainName(name))
         return false;
     if (entry.isContainer()) {
-        copyFolderTree(*source, *childURI(targetFolder, name + L"/"), false);
+        copyFolderTree(*source, *childURI(targetFolder, name + L"/"));
         return true;
     }
     try {

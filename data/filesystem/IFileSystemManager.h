@@ -28,10 +28,10 @@ public:
     virtual bool moveFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) = 0;
     virtual bool moveFile(const IURI& source, const IURI& target, bool overwrite) = 0;
 
-    /// The same for a folder and all below it. Overwriting copies into a new folder beside the old target and swaps the
-    /// two once the whole copy is there, so that a failure leaves both whole; where the target's file system cannot
-    /// rename, an existing target is refused. Throws CFileError, with nothing touched, when one of the two folders is
-    /// or holds the other.
+    /// The same for a folder and all below it. Overwriting copies into a new folder beside the old target, swaps the
+    /// two once the whole copy is there and keeps the old one aside until the source is gone, so that a failure leaves
+    /// both whole; where the target's file system cannot rename, an existing target is refused. Throws CFileError, with
+    /// nothing touched, when one of the two folders is or holds the other.
     virtual bool moveFolder(const IURI& source, const IURI& target, bool overwrite) = 0;
 };
 

@@ -240,6 +240,22 @@ TEST_F(Transfer, ReplacesAFolderOnlyOnceTheWholeCopyHasArrived)
     EXPECT_EQ(a->deletions, "");
 }
 
+TEST_F(Transfer, ReplacesTheTargetOfAFolderMoveOnlyOnceTheSourceIsGone)
+{
+    a->put("/from/f", "new");
+    b->put("/to/old", "0");
+
+    a->undeletable = "/from/";
+    EXPECT_THROW(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true), CError);
+    EXPECT_EQ(b->contents(), "to/ to/old=0");
+    EXPECT_EQ(a->contents(), "from/ from/f=new");
+
+    a->undeletable = "";
+    EXPECT_TRUE(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true));
+    EXPECT_EQ(b->contents(), "to/ to/f=new");
+    EXPECT_EQ(a->contents(), "");
+}
+
 TEST_F(Transfer, TouchesNothingForAFolderMoveThatCannotBegin)
 {
     a->put("/top/from/f", "1");

@@ -103,6 +103,18 @@ TEST_F(Replacement, KeepsTheTargetOfAMoveFromAPathTooLongForTheRecycleBin)
     EXPECT_EQ(temp.contents(), before);
 }
 
+TEST_F(Replacement, KeepsTheTargetOfAFolderMoveFromAPathTooLongForTheRecycleBin)
+{
+    const std::wstring folder = L"from" + std::wstring(281 - temp.path()->getLength() - 5, L'x') + L"/";
+    temp.write(folder + L"f", "new");
+    temp.write(L"to/old", "0");
+    ASSERT_EQ(temp.path(folder)->getLength(), 281);
+    const std::string before = temp.contents();
+
+    EXPECT_THROW(manager.moveFolder(*temp.uri(folder), *temp.uri(L"to/"), true), CError);
+    EXPECT_EQ(temp.contents(), before);
+}
+
 TEST_F(Replacement, SwapsInAFolderOnlyOnceTheWholeCopyHasArrived)
 {
     temp.write(L"from/a", "1");
