@@ -1,6 +1,7 @@
 #include "windows/registry/RegistryKeyPath.h"
 
 #include "windows/support/EntryPoint.h"
+#include "windows/support/Handles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,13 +22,21 @@ using QueryKey = LONG WINAPI(HANDLE key, int infoClass, void* info, ULONG size, 
 String getRegistryKeyPath(HKEY key)
 {
     static QueryKey* const queryKey = findEntryPoint<QueryKey>(L"ntdll.dll", "NtQueryKey");
-    ULONG size = 0;
     if (!queryKey || !key)
-        return {};
-    queryKey(key, kKeyNameInformation, nullptr, 0, &size);
+        return null;
+    // A predefined key such as HKEY_CURRENT_USER is no handle of the system's, and opening it by the empty path gives
+    // it back; only creating by that path gives a handle of its own.
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(key, L"", 0, nullptr, 0, KEY_QUERY_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+        return null;
+    const RegistryKeyHandle own(opened);
+
+    ULONG size = 0;
+    queryKey(own.get(), kKeyNameInformation, nullptr, 0, &size);
     std::vector<std::uint8_t> record(size + sizeof(ULONG));
-    if (queryKey(key, kKeyNameInformation, record.data(), static_cast<ULONG>(record.size()), &size) != kStatusSuccess)
-        return {};
+    if (queryKey(own.get(), kKeyNameInformation, record.data(), static_cast<ULONG>(record.size()), &size)
+        != kStatusSuccess)
+        return null;
 
     ULONG nameBytes = 0;
     std::memcpy(&nameBytes, record.data(), sizeof nameBytes);

@@ -4,7 +4,9 @@
 #include "data/uri/CURI.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Names.h"
+#include "tests/support/Text.h"
 #include "tests/support/windows/TempRegistryKey.h"
+#include "windows/registry/RegistryKeyPath.h"
 #include "windows/support/RegistryKey.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,24 @@ TEST_F(RegistryStore, AssignsIntoNoKeyOfTheSourceItself)
     // A name that merely begins like the source's is another key.
     source->assignTo(*open("fromage"));
     EXPECT_EQ(open("fromage/inner", read)->getString("text", null), "deep");
+}
+
+TEST_F(RegistryStore, AssignsARootIntoNoKeyBelowIt)
+{
+    EXPECT_THROW(openURI("registry:HKEY_CURRENT_USER", read)->assignTo(*open("copy")), CInvalidArgError);
+    EXPECT_EQ(listOf(open("", read)->getKeyNames()), "copy;");
+    EXPECT_EQ(listOf(open("copy", read)->getKeyNames()), "");
+}
+
+TEST(RegistryKeyPath, NamesARootAsTheKeysBelowItDo)
+{
+    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        const String rootPath = getRegistryKeyPath(root);
+        ASSERT_FALSE(rootPath->isNull());
+        const String softwarePath = getRegistryKeyPath(RegistryKey(root, "Software").get());
+        EXPECT_EQ(softwarePath->compareNoCase(*(rootPath + "\\Software")), 0) << utf8(softwarePath);
+    }
+    EXPECT_FALSE(isRegistryPathWithin(getRegistryKeyPath(HKEY_LOCAL_MACHINE), getRegistryKeyPath(HKEY_CURRENT_USER)));
 }
 
 } // namespace
