@@ -8,10 +8,11 @@
 namespace orlo {
 
 /// A replacement for a target whose factory cannot replace it: it holds the bytes in memory until `commit`, which
-/// writes them to the target in one go. One thread at a time.
+/// writes them to the target in one go. Without `overwrite`, `commit` throws CFileError for a target that the stream
+/// manager can open by then. One thread at a time.
 class CBufferedReplacement final : public CObject, public virtual IReplacementStream {
 public:
-    explicit CBufferedReplacement(const IURI& target);
+    CBufferedReplacement(const IURI& target, bool overwrite);
 
     std::uint64_t getPosition() const override { return m_buffer->getPosition(); }
     std::uint64_t getSize() const override { return m_buffer->getSize(); }
@@ -26,6 +27,7 @@ public:
 
 private:
     const P<IURI> m_target;
+    const bool m_overwrite;
     const P<CMemoryIOStream> m_buffer = newObject<CMemoryIOStream>();
 };
 

@@ -12,7 +12,7 @@ P<IReplacementStream> openReplacement(const IURI& target, bool overwrite)
         if (P<IReplacementStream> stream = factory->tryOpenReplacement(target, overwrite))
             return stream;
     }
-    return newObject<CBufferedReplacement>(target);
+    return newObject<CBufferedReplacement>(target, overwrite);
 }
 
 } // namespace orlo

@@ -114,6 +114,15 @@ TEST_F(Transfer, LeavesNothingOfACancelledCopyWhereOnlyAStreamFactoryServesTheTa
     EXPECT_EQ(b->contents(), "g=new");
 }
 
+TEST_F(Transfer, OverwritesNoTargetThatComesToExistDuringACopyThatMayNot)
+{
+    const auto listener = newObject<CProgressLog>();
+    listener->answer = [&] { return b->put("/g", "other") != nullptr; };
+
+    EXPECT_THROW(manager->copyFile(*a->put("/f", "new"), *b->uri("/g"), false, listener.get()), CFileError);
+    EXPECT_EQ(b->contents(), "g=other");
+}
+
 TEST_F(Transfer, RemovesTheSourceOfAMoveOnlyOnceTheCopyHasArrived)
 {
     const P<IURI> source = a->put("/f", "precious");

@@ -1,3 +1,4 @@
+#include "core/errors/CFileError.h"
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CStreamClosedError.h"
 #include "data/streams/IReplacementStream.h"
@@ -50,6 +51,17 @@ TEST(Replacement, TouchesATargetThatItsFactoryCannotReplaceOnlyAtItsCommit)
     EXPECT_EQ(plain->read(file), "old");
     replacement->commit();
     EXPECT_EQ(plain->read(file), "new");
+
+    const CURI other("plain:/g");
+    const P<IReplacementStream> refused = openReplacement(other, false);
+    writeBytes(*refused, "newer");
+    plain->files[other.toString()] = newObject<CMemoryBlock>(5, "other");
+    EXPECT_THROW(refused->commit(), CFileError);
+    EXPECT_EQ(plain->read(other), "other");
+    const P<IReplacementStream> created = openReplacement(CURI("plain:/h"), false);
+    writeBytes(*created, "h");
+    created->commit();
+    EXPECT_EQ(plain->read(CURI("plain:/h")), "h");
     getStreamManager()->removeFactory(*plain);
 }
 
