@@ -1,5 +1,6 @@
 #include "windows/files/CDiskReplacement.h"
 
+#include "core/errors/CFileAccessDeniedError.h"
 #include "core/errors/CStreamClosedError.h"
 #include "data/uri/CURI.h"
 #include "windows/files/LocalPath.h"
@@ -10,12 +11,29 @@
 namespace orlo::win32 {
 namespace {
 
-/// Beside the target, so that the move stays on its volume and in its folder's rights.
-P<IURI> asideOf(const IURI& target)
+/// How many names a new file beside the target may try.
+constexpr int kAttempts = 100;
+
+/// Makes a new, empty file beside the target, so that the move stays on its volume and in its folder's rights. A file
+/// that has the name already, such as another process's that drew the same number, is not emptied: another name is
+/// tried.
+P<IURI> createAside(const IURI& target)
 {
-    const P<IURI> aside = newObject<CURI>(null, makeRandomName(L"~", L".tmp"));
-    aside->resolve(target);
-    return aside;
+    DWORD error = NO_ERROR;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        P<IURI> aside = newObject<CURI>(null, makeRandomName(L"~", L".tmp"));
+        aside->resolve(target);
+        const FileHandle file(CreateFileW(renamedEntryPathOf(*aside).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file)
+            return aside;
+        error = GetLastError();
+        if (error == ERROR_ACCESS_DENIED)
+            throw CFileAccessDeniedError(*aside);
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            throwWin32Error(error, aside.get());
+    }
+    throwWin32Error(error, &target);
 }
 
 } // namespace
@@ -23,12 +41,22 @@ P<IURI> asideOf(const IURI& target)
 CDiskReplacement::CDiskReplacement(const IURI& target, bool overwrite)
     : m_target(target.clone())
     , m_targetPath(renamedEntryPathOf(target))
-    , m_aside(asideOf(target))
+    , m_aside(createAside(target))
     , m_asidePath(renamedEntryPathOf(*m_aside))
     , m_overwrite(overwrite)
-    , m_stream(newObject<CDiskIOStream>(*m_aside, StreamShareMode::exclusive, StreamCreation::createAlways,
-                                        StreamAccess::write, false))
+    , m_stream(openAside())
 {
+}
+
+P<CDiskIOStream> CDiskReplacement::openAside() const
+{
+    try {
+        return newObject<CDiskIOStream>(*m_aside, StreamShareMode::exclusive, StreamCreation::openExisting,
+                                        StreamAccess::write, false);
+    } catch (...) {
+        DeleteFileW(m_asidePath.c_str());
+        throw;
+    }
 }
 
 CDiskReplacement::~CDiskReplacement()

@@ -28,6 +28,7 @@ public:
     void commit() override;
 
 private:
+    P<CDiskIOStream> openAside() const;
     void discard();
 
     const P<IURI> m_target;

@@ -1,14 +1,17 @@
 // A settings file on disk whose save fails part-way: the old file stays as it was, and nothing is left beside it.
 
 #include "core/errors/CError.h"
+#include "core/text/FormatText.h"
 #include "data/stores/CJsonValueStore.h"
 #include "data/stores/CXmlValueStore.h"
+#include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/StartingLine.h"
 #include "tests/support/Text.h"
 #include "tests/support/windows/FaultyFiles.h"
 #include "tests/support/windows/TempFolder.h"
 
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -57,6 +60,22 @@ TEST(SaveFailure, LeavesTheOldFileWholeAndReportsTheError)
                 << failAt;
         }
     }
+}
+
+TEST(SaveFailure, EmptiesNoFileThatBearsTheNameDrawnForTheNewOne)
+{
+    constexpr std::uint32_t kSeed = 14;
+    std::mt19937 sameDraws(kSeed);
+    const std::string name = utf8(formatText("~%08X.tmp", static_cast<std::uint32_t>(sameDraws())));
+    const TempFolder temp;
+    temp.write(std::wstring(name.begin(), name.end()), "another's");
+    const P<IValueStore> store =
+        newObject<CJsonValueStore>(*temp.write(L"settings.json", "{}"), ValueStoreMode::readWrite);
+    store->setInt32("a", 1);
+
+    getRandomNumberGenerator()->seed(kSeed);
+    store->flush();
+    EXPECT_EQ(temp.contents(), "settings.json={\n\t\"a\": 1\n} " + name + "=another's");
 }
 
 TEST(SaveFailure, LeavesOneWholeFileWhenTwoStoresSaveItAtOnce)
