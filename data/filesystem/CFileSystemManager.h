@@ -87,6 +87,8 @@ private:
     void copyThroughStreams(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     template <class CopyTo>
     bool moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo);
+    template <class Erase, class RemoveSource>
+    bool swapIn(const IURI& copy, const IURI& target, IEntryRenamer& renamer, Erase erase, RemoveSource removeSource);
     bool hasArrived(const IURI& source, const IURI& copy) const;
     P<IEntryRenamer> renamerOf(const IURI& uri) const;
     void copyFolderTree(const IURI& source, const IURI& target);

@@ -231,25 +231,47 @@ bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool o
 template <class CopyTo>
 bool CFileSystemManager::moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo)
 {
+    const auto erase = [this](const IURI& file) { deleteFile(file, false); };
     const P<IURI> copy = besideURI(target);
-    const P<IURI> aside = besideURI(target);
     try {
         if (!copyTo(*copy)) {
-            deleteFile(*copy, false);
+            erase(*copy);
             return false;
         }
+    } catch (...) {
+        erase(*copy);
+        throw;
+    }
+    return swapIn(*copy, target, renamer, erase, [&] { return deleteFile(source, true); });
+}
+
+/// Puts the complete `copy` in the place of `target` and keeps the target aside until `removeSource` has succeeded.
+/// Where that or a rename fails, the target comes back and `erase` removes the copy for good.
+template <class Erase, class RemoveSource>
+bool CFileSystemManager::swapIn(const IURI& copy, const IURI& target, IEntryRenamer& renamer, Erase erase,
+                                RemoveSource removeSource)
+{
+    const P<IURI> aside = besideURI(target);
+    try {
         renamer.renameEntry(target, *aside, false);
     } catch (...) {
-        deleteFile(*copy, false);
+        erase(copy);
+        throw;
+    }
+    try {
+        renamer.renameEntry(copy, target, false);
+    } catch (...) {
+        renamer.renameEntry(*aside, target, false);
+        erase(copy);
         throw;
     }
     const auto restore = [&] {
-        renamer.renameEntry(*aside, target, true);
-        deleteFile(*copy, false);
+        renamer.renameEntry(target, copy, false);
+        renamer.renameEntry(*aside, target, false);
+        erase(copy);
     };
     try {
-        renamer.renameEntry(*copy, target, false);
-        if (!deleteFile(source, true)) {
+        if (!removeSource()) {
             restore();
             return false;
         }
@@ -257,7 +279,7 @@ bool CFileSystemManager::moveOver(const IURI& source, const IURI& target, IEntry
         restore();
         throw;
     }
-    deleteFile(*aside, false);
+    erase(*aside);
     return true;
 }
 
@@ -296,8 +318,7 @@ P<IFileObjectCursor> CFileSystemManager::listFolder(const IURI& source, const IU
     return entry;
 }
 
-/// Builds the copy beside the old target, swaps the two, and keeps the old one aside until the source is gone, so that
-/// the old target stays whole until the whole move has succeeded.
+/// Builds the copy beside the old target and swaps the two only once the whole copy is there.
 bool CFileSystemManager::moveFolderOver(const IURI& source, const IURI& target)
 {
     const P<IFileObjectCursor> entry = listFolder(source, target);
@@ -305,48 +326,19 @@ bool CFileSystemManager::moveFolderOver(const IURI& source, const IURI& target)
     if (!renamer)
         fail(kFolderExists, source, target);
 
+    const auto erase = [this](const IURI& folder) { deleteTree(folder, false); };
     const P<IURI> copy = besideURI(target);
     try {
         createEmptyFolder(source, *copy);
         copyEntries(*entry, source, *copy);
     } catch (const CFileError&) {
-        deleteTree(*copy, false);
+        erase(*copy);
         fail(kMoveFolderFailed, source, target);
     } catch (...) {
-        deleteTree(*copy, false);
+        erase(*copy);
         throw;
     }
-
-    const P<IURI> aside = besideURI(target);
-    try {
-        renamer->renameEntry(target, *aside, false);
-    } catch (...) {
-        deleteTree(*copy, false);
-        throw;
-    }
-    try {
-        renamer->renameEntry(*copy, target, false);
-    } catch (...) {
-        renamer->renameEntry(*aside, target, false);
-        deleteTree(*copy, false);
-        throw;
-    }
-    const auto restore = [&] {
-        renamer->renameEntry(target, *copy, false);
-        renamer->renameEntry(*aside, target, false);
-        deleteTree(*copy, false);
-    };
-    try {
-        if (!deleteTree(source, true)) {
-            restore();
-            return false;
-        }
-    } catch (...) {
-        restore();
-        throw;
-    }
-    deleteTree(*aside, false);
-    return true;
+    return swapIn(*copy, target, *renamer, erase, [&] { return deleteTree(source, true); });
 }
 
 void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target)
