@@ -27,11 +27,12 @@ P<IURI> createAside(const IURI& target)
                                           FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
             return aside;
+        // The file beside is no name of the caller's, so a failure names the target.
         error = GetLastError();
         if (error == ERROR_ACCESS_DENIED)
-            throw CFileAccessDeniedError(*aside);
+            throw CFileAccessDeniedError(target);
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            throwWin32Error(error, aside.get());
+            throwWin32Error(error, &target);
     }
     throwWin32Error(error, &target);
 }

@@ -1,6 +1,7 @@
 // A settings file on disk whose save fails part-way: the old file stays as it was, and nothing is left beside it.
 
 #include "core/errors/CError.h"
+#include "core/errors/CFileNotFoundError.h"
 #include "core/text/FormatText.h"
 #include "data/stores/CJsonValueStore.h"
 #include "data/stores/CXmlValueStore.h"
@@ -76,6 +77,21 @@ TEST(SaveFailure, EmptiesNoFileThatBearsTheNameDrawnForTheNewOne)
     getRandomNumberGenerator()->seed(kSeed);
     store->flush();
     EXPECT_EQ(temp.contents(), "settings.json={\n\t\"a\": 1\n} " + name + "=another's");
+}
+
+TEST(SaveFailure, NamesTheFileThatCouldNotBeSaved)
+{
+    const TempFolder temp;
+    const P<IURI> file = temp.uri(L"missing/settings.xml");
+    const P<IValueStore> store = newObject<CXmlValueStore>(*file, ValueStoreMode::readWrite);
+
+    try {
+        store->setInt32("a", 1);
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const CFileNotFoundError& error) {
+        ASSERT_TRUE(error.getURI());
+        EXPECT_EQ(error.getURI()->toString(), file->toString());
+    }
 }
 
 TEST(SaveFailure, LeavesOneWholeFileWhenTwoStoresSaveItAtOnce)
