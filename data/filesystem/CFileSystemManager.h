@@ -90,6 +90,7 @@ private:
     template <class Erase, class RemoveSource>
     bool swapIn(const IURI& copy, const IURI& target, IEntryRenamer& renamer, Erase erase, RemoveSource removeSource);
     bool hasArrived(const IURI& source, const IURI& copy) const;
+    P<IURI> besideURI(const IURI& entry) const;
     P<IEntryRenamer> renamerOf(const IURI& uri) const;
     void copyFolderTree(const IURI& source, const IURI& target);
     P<IFileObjectCursor> listFolder(const IURI& source, const IURI& target) const;

@@ -25,6 +25,8 @@ namespace orlo {
 namespace {
 
 constexpr int kBlockSize = 65536;
+/// Names are random, so that a name that is taken is soon passed by.
+constexpr int kNameAttempts = 16;
 
 constexpr Message kFileExists{"orlo.CFileSystemManager.CopyFile.Error.FileExists",
                               "Error copying file '%SRC%' to '%DEST%'. The file already exists."};
@@ -34,6 +36,7 @@ constexpr Message kFolderNotCreated{"orlo.CFileSystemManager.MoveFolderFailed.Cr
                                     "Error moving folder '%SRC%' to '%DEST%'. Could not create the folder."};
 constexpr Message kMoveFolderFailed{"orlo.CFileSystemManager.MoveFolderFailed",
                                     "Error moving folder '%SRC%' to '%DEST%'."};
+constexpr Message kNoFreeName{"orlo.CFileSystemManager.NoFreeName", "No free name was found beside '%FILE%'."};
 
 [[noreturn]] void fail(const Message& message, const IURI& source, const IURI& target)
 {
@@ -98,11 +101,9 @@ bool streamExists(const IURI& uri)
     }
 }
 
-/// A free place beside `entry` for what is built to take its place: "~", eight random digits and ".tmp".
-P<IURI> besideURI(const IURI& entry)
+P<IURI> placeBeside(const IURI& entry, const String& name)
 {
-    const String name = formatText("~%08X.tmp", getRandomNumberGenerator()->next());
-    const P<IURI> beside = newObject<CURI>(null, entry.isFolderPath() ? "../" + name + "/" : name);
+    const P<IURI> beside = newObject<CURI>(null, entry.isFolderPath() ? "../" + name : name);
     beside->resolve(entry);
     return beside;
 }
@@ -349,6 +350,20 @@ void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& sourc
     }
     if (hasFailed(entry))
         fail(kMoveFolderFailed, source, target);
+}
+
+/// A free place beside `entry` for what is built to take its place: "~", eight random digits and ".tmp". A name that
+/// another entry has is passed by: that entry would be taken for the copy, and deleted with it.
+P<IURI> CFileSystemManager::besideURI(const IURI& entry) const
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const String name = formatText("~%08X.tmp", getRandomNumberGenerator()->next());
+        const P<IURI> file = placeBeside(entry, name);
+        const P<IURI> folder = placeBeside(entry, name + "/");
+        if (!fileExists(*file) && !folderExists(*folder))
+            return entry.isFolderPath() ? folder : file;
+    }
+    throw CFileError(describe(kNoFreeName, {{"%FILE%", entry.toString()}}));
 }
 
 P<IEntryRenamer> CFileSystemManager::renamerOf(const IURI& uri) const

@@ -2,7 +2,9 @@
 // and what lies around them are as they were, and nothing is left beside them.
 
 #include "core/errors/CFileError.h"
+#include "core/text/FormatText.h"
 #include "data/filesystem/IFileSystemManager.h"
+#include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/support/FileListeners.h"
 #include "tests/support/windows/FaultyFiles.h"
@@ -13,6 +15,19 @@ namespace {
 
 class Replacement : public LocalFileSystem {
 protected:
+    /// The names that what is built beside a target gets next, which the generator draws again after `reseed`.
+    static std::vector<std::wstring> namesDrawnNext(int count)
+    {
+        reseed();
+        std::vector<std::wstring> names;
+        for (int drawn = 0; drawn < count; ++drawn)
+            names.emplace_back(WideText(formatText("~%08X.tmp", getRandomNumberGenerator()->next())).get());
+        reseed();
+        return names;
+    }
+    static void reseed() { getRandomNumberGenerator()->seed(kSeed); }
+
+    static constexpr std::uint32_t kSeed = 14;
     IFileSystemManager& manager = *getFileSystemManager();
     const MountedFake fake{manager, "fake"};
 };
@@ -56,6 +71,31 @@ TEST_F(Replacement, PutsACopyInThePlaceOfTheEntryThatWasNamedAndOfNoDevice)
     EXPECT_THROW(manager.copyFile(*source, *temp.uri(L"NUL"), true, nullptr), CError);
     EXPECT_THROW(manager.copyFile(*source, *temp.uri(L"nul.txt"), false, nullptr), CError);
     EXPECT_EQ(temp.contents(), "n=plain n.=new");
+}
+
+TEST_F(Replacement, CopiesAndMovesUnderNoNameThatAnotherEntryHas)
+{
+    const auto layOut = [](const TempFolder& folder, const std::string& target) {
+        folder.write(L"to/g", target);
+        for (const std::wstring& name : namesDrawnNext(4)) {
+            folder.write(L"to/" + name, "other");
+            folder.write(name + L"/inner", "other");
+        }
+    };
+    layOut(temp, "old");
+    temp.write(L"dir/old", "0");
+    temp.write(L"from/a", "1");
+
+    manager.copyFile(*fake->put("/f", "new"), *temp.uri(L"to/g"), true, nullptr);
+    reseed();
+    EXPECT_TRUE(manager.moveFile(*fake->put("/f", "newer"), *temp.uri(L"to/g"), true));
+    reseed();
+    EXPECT_TRUE(manager.moveFolder(*temp.uri(L"from/"), *temp.uri(L"dir/"), true));
+
+    const TempFolder expected;
+    layOut(expected, "newer");
+    expected.write(L"dir/a", "1");
+    EXPECT_EQ(temp.contents(), expected.contents());
 }
 
 TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)
