@@ -185,24 +185,30 @@ void CRegistryValueStore::deleteKey(const String& name)
 void CRegistryValueStore::assignTo(IValueStore& target) const
 {
     // Each copy would land in the tree that is being walked, and be copied again until the stack gave out.
-    if (const auto* other = cast<CRegistryValueStore>(&target); other && other->m_key && m_key) {
+    const auto* other = cast<CRegistryValueStore>(&target);
+    const String targetPath = other && other->m_key ? getRegistryKeyPath(other->m_key.get()) : String();
+    if (m_key) {
         const String source = getRegistryKeyPath(m_key.get());
-        if (!source->isNull() && isRegistryPathWithin(getRegistryKeyPath(other->m_key.get()), source))
+        if (!source->isNull() && !targetPath->isNull() && isRegistryPathWithin(targetPath, source))
             throw CInvalidArgError("the target lies within the source", "CRegistryValueStore::assignTo", this);
     }
-    copyInto(target);
+    std::vector<String> copying;
+    copyInto(target, copying, targetPath);
 }
 
-void CRegistryValueStore::copyInto(IValueStore& target) const
+void CRegistryValueStore::copyInto(IValueStore& target, std::vector<String>& copying, const String& targetPath) const
 {
     for (const String& name : stringsOf(getValueNames()))
         assignValueTo(target, name);
 
+    copying.push_back(getRegistryKeyPath(m_key.get()));
     for (const String& name : stringsOf(getKeyNames())) {
         const auto child = newObject<CRegistryValueStore>(m_key.get(), name, ValueStoreMode::read);
-        if (child->m_key)
-            child->copyInto(*openTargetKey(target, name, ValueStoreMode::write));
+        // A link may lead back into the keys that are being copied, or to the copy, which would then never end.
+        if (child->m_key && !isRegistryLoop(getRegistryKeyPath(child->m_key.get()), copying, targetPath))
+            child->copyInto(*openTargetKey(target, name, ValueStoreMode::write), copying, targetPath);
     }
+    copying.pop_back();
 }
 
 RegistryKey CRegistryValueStore::createKey(HKEY root, const String& subKey, REGSAM access)

@@ -4,6 +4,8 @@
 #include "data/stores/IValueStore.h"
 #include "windows/support/RegistryKey.h"
 
+#include <vector>
+
 namespace orlo::win32 {
 
 /// Which half of the registry a 32-bit process sees on 64-bit Windows.
@@ -62,7 +64,8 @@ private:
     std::optional<Number> readFixedValue(const String& name, DWORD type) const;
     std::optional<P<IMemoryBlock>> readValueBlock(const String& name) const;
 
-    void copyInto(IValueStore& target) const;
+    /// `copying` names the keys from the source down to this one, `targetPath` the target's key where it is one.
+    void copyInto(IValueStore& target, std::vector<String>& copying, const String& targetPath) const;
     void requireListable() const;
     void assignValueTo(IValueStore& target, const String& name) const;
 

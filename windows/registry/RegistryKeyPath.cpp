@@ -52,4 +52,10 @@ bool isRegistryPathWithin(const String& path, const String& ancestor)
     return path->getLength() == ancestor->getLength() || path->charAtChecked(ancestor->getLength()) == U'\\';
 }
 
+bool isRegistryLoop(const String& path, const std::vector<String>& copying, const String& target)
+{
+    const auto isHeld = [&](const String& key) { return !key->isNull() && isRegistryPathWithin(key, path); };
+    return !path->isNull() && (std::ranges::any_of(copying, isHeld) || isHeld(target));
+}
+
 } // namespace orlo::win32

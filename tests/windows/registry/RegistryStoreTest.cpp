@@ -7,7 +7,10 @@
 #include "tests/support/Text.h"
 #include "tests/support/windows/TempRegistryKey.h"
 #include "windows/registry/RegistryKeyPath.h"
+#include "windows/support/EntryPoint.h"
+#include "windows/support/Handles.h"
 #include "windows/support/RegistryKey.h"
+#include "windows/support/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,32 @@ namespace orlo::win32 {
 namespace {
 
 using enum ValueStoreMode;
+
+/// A link key below HKEY_CURRENT_USER that leads to another key there, deleted again as the link that it is: a
+/// deletion that followed it would empty what it leads to.
+class RegistryLink {
+public:
+    RegistryLink(const std::wstring& path, const std::wstring& leadsTo)
+    {
+        RegistryKeyHandle target;
+        RegOpenKeyExW(HKEY_CURRENT_USER, leadsTo.c_str(), 0, KEY_READ, target.put());
+        const std::wstring name = WideText(getRegistryKeyPath(target.get())).get();
+        RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
+                        KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, m_link.put(), nullptr);
+        RegSetValueExW(m_link.get(), L"SymbolicLinkValue", 0, REG_LINK, reinterpret_cast<const BYTE*>(name.c_str()),
+                       static_cast<DWORD>(name.size() * sizeof(wchar_t)));
+    }
+    RegistryLink(const RegistryLink&) = delete;
+    RegistryLink& operator=(const RegistryLink&) = delete;
+    ~RegistryLink()
+    {
+        using DeleteKey = LONG WINAPI(HANDLE key);
+        findEntryPoint<DeleteKey>(L"ntdll.dll", "NtDeleteKey")(m_link.get());
+    }
+
+private:
+    RegistryKeyHandle m_link;
+};
 
 class RegistryStore : public testing::Test {
 protected:
@@ -144,6 +173,27 @@ TEST(RegistryKeyPath, NamesARootAsTheKeysBelowItDo)
         EXPECT_EQ(softwarePath->compareNoCase(*(rootPath + "\\Software")), 0) << utf8(softwarePath);
     }
     EXPECT_FALSE(isRegistryPathWithin(getRegistryKeyPath(HKEY_LOCAL_MACHINE), getRegistryKeyPath(HKEY_CURRENT_USER)));
+}
+
+TEST_F(RegistryStore, FollowsALinkOnlyWhereItLeadsNeitherBackNorIntoTheCopy)
+{
+    key.setText(L"from", L"text", L"top");
+    key.setText(L"from\\inner", L"text", L"deep");
+    key.setText(L"to", L"old", L"kept");
+    key.setText(L"elsewhere", L"text", L"away");
+    const std::wstring root = L"Software\\orlo.store\\";
+    const RegistryLink back(root + L"from\\back", root + L"from");
+    const RegistryLink into(root + L"from\\into", root + L"to");
+    const RegistryLink away(root + L"from\\away", root + L"elsewhere");
+    const RegistryLink round(root + L"elsewhere\\round", root + L"from");
+    ASSERT_EQ(open("from/back/away/round/inner", read)->getString("text", null), "deep");
+
+    open("from", read)->assignTo(*open("to"));
+    EXPECT_EQ(listOf(open("to", read)->getValueNames()), "old;text;");
+    EXPECT_EQ(listOf(open("to", read)->getKeyNames()), "away;inner;");
+    EXPECT_EQ(open("to/inner", read)->getString("text", null), "deep");
+    EXPECT_EQ(open("to/away", read)->getString("text", null), "away");
+    EXPECT_EQ(listOf(open("to/away", read)->getKeyNames()), "");
 }
 
 } // namespace
