@@ -11,6 +11,7 @@
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/ICopyProgressListener.h"
 #include "data/filesystem/IEntryRenamer.h"
+#include "data/filesystem/IFileObject.h"
 #include "data/filesystem/IFileObjectCursor.h"
 #include "data/filesystem/IListingStatus.h"
 #include "data/filesystem/Messages.h"
@@ -232,6 +233,9 @@ bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool o
 template <class CopyTo>
 bool CFileSystemManager::moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo)
 {
+    // A copy replaces no read-only file, and a move that sets the target aside and deletes it must not either.
+    if (const P<IFileObject> old = tryGetFile(target); old && (old->getFlags() & IFileObject::kReadOnly) != 0)
+        throw CFileAccessDeniedError(target);
     const auto erase = [this](const IURI& file) { deleteFile(file, false); };
     const P<IURI> copy = besideURI(target);
     try {

@@ -112,7 +112,9 @@ TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)
     setAttributes(L"dir/g", FILE_ATTRIBUTE_READONLY);
     EXPECT_THROW(manager.copyFile(*source, *FaultyFiles::faulty(*target), true, nullptr), CError);
     EXPECT_THROW(manager.copyFile(*source, *target, true, nullptr), CError);
+    EXPECT_THROW(manager.moveFile(*source, *target, true), CError);
     setAttributes(L"dir/g", FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(fake->contents() == "f=" + std::string(200'000, 'x'));
     EXPECT_TRUE(temp.contents() == before);
 }
 
