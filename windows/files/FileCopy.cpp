@@ -40,15 +40,31 @@ DWORD copyTo(const std::wstring& source, const std::wstring& target, bool overwr
                     : copyQuietly(source, target, overwrite);
 }
 
-/// A copy would write through the link into what it leads to. The copy is made beside it and takes its place.
-DWORD replaceLink(const std::wstring& source, const std::wstring& link, ICopyProgressListener* listener, BOOL& cancel)
+/// Names are random, so that a name that is taken is soon passed by.
+constexpr int kNameAttempts = 16;
+
+/// ERROR_FILE_EXISTS where another entry has the name beside the link, which is then left alone.
+DWORD copyOverLink(const std::wstring& source, const std::wstring& link, const std::wstring& aside,
+                   ICopyProgressListener* listener, BOOL& cancel)
 {
-    const std::wstring aside = parentOf(link) + WideText(makeRandomName(L"~", L".tmp")).get();
     DWORD error = copyTo(source, aside, false, listener, cancel);
+    if (error == ERROR_FILE_EXISTS)
+        return error;
     if (error == NO_ERROR && !MoveFileExW(aside.c_str(), link.c_str(), MOVEFILE_REPLACE_EXISTING))
         error = GetLastError();
     if (error != NO_ERROR)
         DeleteFileW(aside.c_str());
+    return error;
+}
+
+/// A copy would write through the link into what it leads to. The copy is made beside it and takes its place.
+DWORD replaceLink(const std::wstring& source, const std::wstring& link, ICopyProgressListener* listener, BOOL& cancel)
+{
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < kNameAttempts && error == ERROR_FILE_EXISTS; ++attempt) {
+        const std::wstring aside = parentOf(link) + WideText(makeRandomName(L"~", L".tmp")).get();
+        error = copyOverLink(source, link, aside, listener, cancel);
+    }
     return error;
 }
 

@@ -1,6 +1,8 @@
 #include "core/errors/CFileError.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CMethodNotImplementedError.h"
+#include "core/text/FormatText.h"
+#include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/support/FileListeners.h"
 #include "tests/windows/files/AwkwardNames.h"
@@ -34,6 +36,23 @@ TEST_F(Copy, ReplacesATargetOnlyWhenAskedWithAndWithoutAListener)
         files->copyFile(*source, *target, true, listener.get());
         EXPECT_EQ(temp.contents(), "a=new b=new");
     }
+}
+
+TEST_F(Copy, ReplacesALinkThroughNoNameThatAnotherEntryHas)
+{
+    temp.write(L"outside", "behind");
+    temp.write(L"source", "new");
+    temp.makeFolder(L"to/");
+    const P<IURI> link = temp.linkFile(L"to/link", L"outside");
+    // The copy is built beside the link under a random name, which a seeded generator draws again.
+    getRandomNumberGenerator()->seed(1);
+    temp.write(L"to/" + std::wstring(WideText(formatText("~%08X.tmp", getRandomNumberGenerator()->next())).get()),
+               "other");
+    const std::string other = temp.contents().substr(temp.contents().find(" to/~"));
+    getRandomNumberGenerator()->seed(1);
+
+    files->copyFile(*temp.uri(L"source"), *link, true, nullptr);
+    EXPECT_EQ(temp.contents(), "outside=behind source=new to/ to/link=new" + other);
 }
 
 TEST_F(Copy, KeepsTheTargetOfACopyThatCannotBegin)
