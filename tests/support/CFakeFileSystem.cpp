@@ -249,7 +249,10 @@ void CFakeFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace
     const String source = from.getPath();
     const String target = to.getPath();
     const bool isTaken = m_entries.contains(target);
-    if (!canRename || !m_entries.contains(source) || (isTaken && (!replace || target->endsWith("/"))))
+    const bool fails = renamesBeforeFailure && (*renamesBeforeFailure)-- == 0;
+    if (fails)
+        renamesBeforeFailure.reset();
+    if (!canRename || fails || !m_entries.contains(source) || (isTaken && (!replace || target->endsWith("/"))))
         throw CFileError("The entry cannot be renamed.");
     renames += utf8(source) + " to " + utf8(target) + ", ";
     std::erase_if(m_entries, [&](const auto& entry) { return entry.first == target; });

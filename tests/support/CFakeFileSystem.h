@@ -38,6 +38,7 @@ public:
     std::string deletions;                                  ///< As "erased /a, recycled /b/, ".
     std::string renames;                                    ///< As "/a to /b, ".
     bool canRename = true;                                  ///< Without it every rename fails.
+    std::optional<int> renamesBeforeFailure;                ///< Unless empty, how many renames pass before one fails.
     String undeletable;                                     ///< The path of an entry that cannot be deleted.
     std::optional<std::uint64_t> readableBytes;             ///< Unless empty, where every read of a file fails.
     String unreadable;                                      ///< The path of a file or folder that cannot be read.

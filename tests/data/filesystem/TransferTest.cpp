@@ -8,6 +8,8 @@
 #include "tests/support/Errors.h"
 #include "tests/support/FileListeners.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -263,6 +265,26 @@ TEST_F(Transfer, ReplacesTheTargetOfAFolderMoveOnlyOnceTheSourceIsGone)
     EXPECT_TRUE(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true));
     EXPECT_EQ(b->contents(), "to/ to/f=new");
     EXPECT_EQ(a->contents(), "");
+}
+
+TEST_F(Transfer, KeepsBothSidesOfAMoveWhoseSwapFailsAtAnyRename)
+{
+    a->put("/from/f", "new");
+    b->put("/to/old", "0");
+    b->put("/g", "old");
+    const std::function<bool()> moveFolder = [&] {
+        return manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true);
+    };
+    const std::function<bool()> moveFile = [&] { return manager->moveFile(*a->uri("/from/f"), *b->uri("/g"), true); };
+
+    for (const int rename : {0, 1}) {
+        for (const std::function<bool()>& move : {moveFolder, moveFile}) {
+            b->renamesBeforeFailure = rename;
+            EXPECT_THROW(move(), CError) << rename;
+        }
+    }
+    EXPECT_EQ(b->contents(), "g=old to/ to/old=0");
+    EXPECT_EQ(a->contents(), "from/ from/f=new");
 }
 
 TEST_F(Transfer, TouchesNothingForAFolderMoveThatCannotBegin)
