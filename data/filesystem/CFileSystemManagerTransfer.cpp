@@ -130,6 +130,19 @@ bool copyStreams(IInStream& in, IOutStream& out, ICopyProgressListener* listener
     return true;
 }
 
+/// Removes the source of a move once its copy has arrived. Where that throws, the source is still there, and the copy
+/// goes again, so that a move that fails leaves things as they were.
+template <class Remove, class Discard>
+bool removeSource(Remove remove, Discard discardCopy)
+{
+    try {
+        return remove();
+    } catch (...) {
+        discardCopy();
+        throw;
+    }
+}
+
 } // namespace
 
 void CFileSystemManager::copyFile(const IURI& source, const IURI& target, bool overwrite,
@@ -225,7 +238,7 @@ bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool o
     };
     if (const P<IEntryRenamer> renamer = isTaken ? renamerOf(target) : nullptr)
         return moveOver(source, target, *renamer, copyTo);
-    return copyTo(target) && deleteFile(source, true);
+    return copyTo(target) && removeSource([&] { return deleteFile(source, true); }, [&] { deleteFile(target, false); });
 }
 
 /// Builds the copy beside the target and sets the target aside until the source is gone, so that a source that cannot
@@ -302,7 +315,8 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
     if (overwrite && folderExists(target))
         return moveFolderOver(source, target);
     copyFolderTree(source, target);
-    return folderExists(target) && deleteTree(source, true);
+    return folderExists(target)
+        && removeSource([&] { return deleteTree(source, true); }, [&] { deleteTree(target, false); });
 }
 
 void CFileSystemManager::copyFolderTree(const IURI& source, const IURI& target)

@@ -133,7 +133,7 @@ TEST_F(Replacement, ReplacesTheTargetOfAMoveOnlyOnceTheSourceIsGone)
     EXPECT_EQ(temp.contents(), "from/ to/ to/g=new to/neighbour=n");
 }
 
-TEST_F(Replacement, KeepsTheTargetOfAMoveFromAPathTooLongForTheRecycleBin)
+TEST_F(Replacement, ChangesNothingForAMoveFromAPathTooLongForTheRecycleBin)
 {
     const std::wstring folder = L"from" + std::wstring(250 - temp.path()->getLength(), L'x') + L"/";
     const P<IURI> source = temp.write(folder + std::wstring(281 - temp.path(folder)->getLength(), L'f'), "new");
@@ -142,10 +142,11 @@ TEST_F(Replacement, KeepsTheTargetOfAMoveFromAPathTooLongForTheRecycleBin)
     const std::string before = temp.contents();
 
     EXPECT_THROW(manager.moveFile(*source, *target, true), CError);
+    EXPECT_THROW(manager.moveFile(*source, *temp.uri(L"to/new"), false), CError);
     EXPECT_EQ(temp.contents(), before);
 }
 
-TEST_F(Replacement, KeepsTheTargetOfAFolderMoveFromAPathTooLongForTheRecycleBin)
+TEST_F(Replacement, ChangesNothingForAFolderMoveFromAPathTooLongForTheRecycleBin)
 {
     const std::wstring folder = L"from" + std::wstring(281 - temp.path()->getLength() - 5, L'x') + L"/";
     temp.write(folder + L"f", "new");
@@ -154,6 +155,7 @@ TEST_F(Replacement, KeepsTheTargetOfAFolderMoveFromAPathTooLongForTheRecycleBin)
     const std::string before = temp.contents();
 
     EXPECT_THROW(manager.moveFolder(*temp.uri(folder), *temp.uri(L"to/"), true), CError);
+    EXPECT_THROW(manager.moveFolder(*temp.uri(folder), *temp.uri(L"new/"), false), CError);
     EXPECT_EQ(temp.contents(), before);
 }
 
