@@ -67,7 +67,12 @@ bool runOnWineHost(std::vector<const char*> command, std::initializer_list<std::
         while (path.ends_with(L'\\'))
             path.pop_back();
         const std::size_t nameAt = path.rfind(L'\\') + 1;
-        hostPaths.push_back(hostName(path.substr(0, nameAt).c_str()) + ('/' + utf8(String(path.c_str() + nameAt))));
+        // A folder that is missing has no host name, and "ln -s" without its last path would make a link in the
+        // current folder.
+        const char* folder = hostName(path.substr(0, nameAt).c_str());
+        if (!folder)
+            return false;
+        hostPaths.push_back(folder + ('/' + utf8(String(path.c_str() + nameAt))));
     }
     for (const std::string& path : hostPaths)
         command.push_back(path.c_str());

@@ -10,6 +10,7 @@
 #include "windows/support/Handles.h"
 #include "windows/system/ISystem.h"
 
+#include <array>
 #include <functional>
 
 // Each operation acts on the entry that it names, in each of the three ways to it, and leaves all else as it was.
@@ -337,6 +338,19 @@ TEST_F(EntryNames, CopyMoveAndDeleteNamesOfEveryKind)
             EXPECT_EQ(temp.contents().find("content"), std::string::npos);
         }
     }
+}
+
+TEST_F(EntryNames, AreNeverLinkedFromOutsideTheTestsFolder)
+{
+    // Wine has no host name for a folder below a missing one. A link there is refused, and made nowhere else, such as
+    // in the current folder under the name of what it leads to.
+    const std::wstring stray = L"orlo-stray-link-" + std::to_wstring(GetCurrentProcessId());
+    std::array<wchar_t, MAX_PATH> current{};
+    GetCurrentDirectoryW(current.size(), current.data());
+    temp.write(stray, "target");
+
+    EXPECT_ANY_THROW(temp.linkFile(L"missing/deeper/link", stray));
+    EXPECT_EQ(GetFileAttributesW((std::wstring(current.data()) + L"\\" + stray).c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 } // namespace
