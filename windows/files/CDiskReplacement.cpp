@@ -37,6 +37,16 @@ P<IURI> createAside(const IURI& target)
     throwWin32Error(error, &target);
 }
 
+/// The attributes that say how a file is shown, which a new file in its place keeps. The move would drop them.
+void showAs(const std::wstring& old, const std::wstring& replacement)
+{
+    constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const DWORD attributes = GetFileAttributesW(old.c_str());
+    const DWORD own = GetFileAttributesW(replacement.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && own != INVALID_FILE_ATTRIBUTES && (attributes & kShown) != 0)
+        SetFileAttributesW(replacement.c_str(), own | (attributes & kShown));
+}
+
 } // namespace
 
 CDiskReplacement::CDiskReplacement(const IURI& target, bool overwrite)
@@ -82,6 +92,8 @@ void CDiskReplacement::commit()
     // What the cache still holds would be lost with the old file, should the system fail before it is written.
     m_stream->flush();
     m_stream->close();
+    if (m_overwrite)
+        showAs(m_targetPath, m_asidePath);
 
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (m_overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
     if (const DWORD error = tryMoveIntoPlace(m_asidePath, m_targetPath, flags)) {

@@ -9,7 +9,8 @@
 namespace orlo::win32 {
 
 /// A new file beside a local target, named "~" and eight random digits ".tmp", which MoveFileExW puts in the target's
-/// place at `commit`. Closed or released without it, the stream deletes its file. One thread at a time.
+/// place at `commit`, hidden or of the system where the old file was. Closed or released without it, the stream
+/// deletes its file. One thread at a time.
 class CDiskReplacement final : public CObject, public virtual IReplacementStream {
 public:
     /// Throws as renamedEntryPathOf does for a target that names a device or no entry, and as CDiskIOStream does when

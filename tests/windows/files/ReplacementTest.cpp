@@ -4,9 +4,11 @@
 #include "core/errors/CFileError.h"
 #include "core/text/FormatText.h"
 #include "data/filesystem/IFileSystemManager.h"
+#include "data/streams/IReplacementStream.h"
 #include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/support/FileListeners.h"
+#include "tests/support/StreamBytes.h"
 #include "tests/support/windows/FaultyFiles.h"
 #include "tests/windows/files/LocalFileSystem.h"
 
@@ -96,6 +98,21 @@ TEST_F(Replacement, CopiesAndMovesUnderNoNameThatAnotherEntryHas)
     layOut(expected, "newer");
     expected.write(L"dir/a", "1");
     EXPECT_EQ(temp.contents(), expected.contents());
+}
+
+TEST_F(Replacement, KeepsAReplacedFileHiddenOrOfTheSystem)
+{
+    for (const DWORD shown : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM}}) {
+        const P<IURI> target = temp.write(L"g", "old");
+        setAttributes(L"g", shown);
+        const P<IReplacementStream> replacement = openReplacement(*target, true);
+        writeBytes(*replacement, "new");
+        replacement->commit();
+
+        EXPECT_EQ(temp.read(L"g"), "new");
+        EXPECT_EQ(attributesOf(L"g") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown);
+        setAttributes(L"g", FILE_ATTRIBUTE_NORMAL);
+    }
 }
 
 TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)
