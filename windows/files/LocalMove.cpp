@@ -25,6 +25,14 @@ constexpr Message kMoveFolderFailed{"orlo.CSystem.MoveFolderFailed", "Error movi
 
 enum class Kind { file, folder };
 
+/// Names are random, so that a name that is taken is soon passed by.
+constexpr int kNameAttempts = 16;
+
+bool isTakenError(DWORD error)
+{
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
 std::wstring movablePathOf(const IURI& uri)
 {
     const std::wstring path = pathOf(uri);
@@ -71,9 +79,15 @@ DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind ki
         return NO_ERROR;
     if (!mayActOnEntry(target))
         return ERROR_NOT_SUPPORTED;
-    const std::wstring aside = parentOf(target) + WideText(makeRandomName(L"~", L".tmp")).get();
-    if (const DWORD error = tryMove(target, aside); error != NO_ERROR)
-        return error;
+    std::wstring aside;
+    DWORD setAside = ERROR_ALREADY_EXISTS;
+    // A name that another entry has is passed by for the next.
+    for (int attempt = 0; attempt < kNameAttempts && isTakenError(setAside); ++attempt) {
+        aside = parentOf(target) + WideText(makeRandomName(L"~", L".tmp")).get();
+        setAside = tryMove(target, aside);
+    }
+    if (setAside != NO_ERROR)
+        return setAside;
     const DWORD error = tryMove(source, target);
     if (error == NO_ERROR)
         discard(aside, kind);
@@ -105,8 +119,8 @@ DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, K
     if (!mayActOnEntry(source))
         return ERROR_NOT_SUPPORTED;
     DWORD error = tryMove(source, target);
-    const bool isTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-    if (isTaken && overwrite && isOfKind(source, kind) && isOfKind(target, kind) && !liesWithin(source, target))
+    if (isTakenError(error) && overwrite && isOfKind(source, kind) && isOfKind(target, kind)
+        && !liesWithin(source, target))
         error = tryReplace(source, target, kind);
     return error == NO_ERROR && isLeftBehind(source, target) ? ERROR_ALREADY_EXISTS : error;
 }

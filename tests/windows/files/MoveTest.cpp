@@ -1,4 +1,6 @@
 #include "core/errors/CFileNotFoundError.h"
+#include "core/text/FormatText.h"
+#include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/support/FileListeners.h"
 #include "tests/windows/files/AwkwardNames.h"
@@ -96,6 +98,20 @@ TEST_F(Move, ReplacesAFolderOnlyWhenAsked)
 
     system.moveFolder(*target, *temp.uri(L"FROM2/"), true);
     EXPECT_EQ(temp.read(L"FROM2/sub/new"), "1");
+}
+
+TEST_F(Move, SetsAReplacedFolderAsideUnderNoNameThatAnotherEntryHas)
+{
+    temp.write(L"from/new", "1");
+    temp.write(L"to/old", "0");
+    // The old folder is set aside under a random name, which a seeded generator draws again.
+    getRandomNumberGenerator()->seed(3);
+    const std::wstring taken = WideText(formatText("~%08X.tmp", getRandomNumberGenerator()->next())).get();
+    temp.write(taken, "other");
+    getRandomNumberGenerator()->seed(3);
+
+    system.moveFolder(*temp.uri(L"from/"), *temp.uri(L"to/"), true);
+    EXPECT_EQ(temp.contents(), "to/ to/new=1 " + utf8(fromWideText(taken)) + "=other");
 }
 
 TEST_F(Move, RefusesFoldersThatOverlapUnderAnyName)
