@@ -23,8 +23,9 @@ public:
     virtual bool folderExists(const IURI& uri) const = 0;
 
     /// Copies the file and, once a file of the source's size has arrived, deletes the source undoably. Answers whether
-    /// the source is gone. An existing target is refused up front without `overwrite`; with it, and where the target's
-    /// file system can rename, the old target is set aside until the source is gone, and comes back when it cannot go.
+    /// the source is gone; where deleting it throws, the copy goes again. An existing target is refused up front
+    /// without `overwrite`, and a read-only one with it; otherwise, where the target's file system can rename, the old
+    /// target is set aside until the source is gone, and comes back when it cannot go.
     virtual bool moveFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener) = 0;
     virtual bool moveFile(const IURI& source, const IURI& target, bool overwrite) = 0;
 
