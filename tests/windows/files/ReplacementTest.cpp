@@ -8,9 +8,12 @@
 #include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
 #include "tests/support/FileListeners.h"
+#include "tests/support/StartingLine.h"
 #include "tests/support/StreamBytes.h"
 #include "tests/support/windows/FaultyFiles.h"
 #include "tests/windows/files/LocalFileSystem.h"
+
+#include <thread>
 
 namespace orlo::win32 {
 namespace {
@@ -113,6 +116,30 @@ TEST_F(Replacement, KeepsAReplacedFileHiddenOrOfTheSystem)
         EXPECT_EQ(attributesOf(L"g") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown);
         setAttributes(L"g", FILE_ATTRIBUTE_NORMAL);
     }
+}
+
+TEST_F(Replacement, LeavesOneWholeTargetWhenTwoThreadsCopyOntoItAtOnce)
+{
+    const P<IURI> target = temp.write(L"g", "old");
+    StartingLine start(2);
+    const auto copy = [&](char fill) {
+        const P<IURI> source = temp.write(std::wstring(1, static_cast<wchar_t>(fill)), std::string(200'000, fill));
+        start.arriveAndWait();
+        for (int round = 0; round < 10; ++round) {
+            try {
+                manager.copyFile(*source, *target, true, nullptr);
+            } catch (const CError&) {
+                // Windows may refuse to replace a file that the other thread is replacing; that costs nothing.
+            }
+        }
+    };
+    std::thread other(copy, 'a');
+    copy('b');
+    other.join();
+
+    const std::string copied = temp.read(L"g");
+    EXPECT_TRUE(copied == temp.read(L"a") || copied == temp.read(L"b"));
+    EXPECT_EQ(temp.contents().size(), std::string("a= b= g=").size() + 3 * 200'000);
 }
 
 TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)
