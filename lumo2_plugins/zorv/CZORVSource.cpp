@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace lumo2::zorv {
 
@@ -26,6 +27,34 @@ constexpr int kFramesPerRead = 44'100;
 constexpr double kMaxSeekSeconds = UINT32_MAX;
 
 } // namespace
+
+/// The logger is the host's code, which may wait for a thread that waits for this source. Made before a lock of the
+/// source, this writes its lines once the lock has been let go.
+class CZORVSource::LogLines {
+public:
+    explicit LogLines(IPluginHost& host)
+        : m_host(host)
+    {
+    }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    ~LogLines()
+    {
+        try {
+            for (const String& line : m_lines)
+                m_host.getLogger()->log(kLogLevel, line);
+        } catch (...) {
+            // The operation that logged has done its work; a logger that fails takes nothing from it.
+        }
+    }
+
+    void add(const String& line) { m_lines.push_back(line); }
+
+private:
+    IPluginHost& m_host;
+    std::vector<String> m_lines;
+};
 
 CZORVSource::CZORVSource(P<IPluginHost> host, const String& name, const IURI& uri, const PcmFormat& outputFormat)
     : m_uri(uri.clone())
@@ -57,8 +86,9 @@ void CZORVSource::open()
     std::shared_future<void> otherAttempt;
     P<zorvpp::IDrive> drive;
     {
+        LogLines log(*m_host);
         const CMutexLock lock(m_mutex);
-        log(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
+        log.add(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
         if (m_stream)
             return;
         if (m_opening.valid()) {
@@ -66,7 +96,7 @@ void CZORVSource::open()
                 throw CLUMOError("CZORVSource::open() - called while the source waits for its disc");
             otherAttempt = m_opening;
         } else {
-            startOpening();
+            startOpening(log);
             drive = m_drive;
             m_opening = attempt.get_future().share();
             m_openingThread = std::this_thread::get_id();
@@ -76,22 +106,32 @@ void CZORVSource::open()
     if (otherAttempt.valid())
         return otherAttempt.get();
 
+    LogLines log(*m_host);
     try {
-        finishOpening(waitForDisc(*drive));
+        finishOpening(waitForDisc(*drive), log);
     } catch (...) {
-        endAttempt();
+        endAttempt(log);
         attempt.set_exception(std::current_exception());
         throw;
     }
-    endAttempt();
+    endAttempt(log);
     attempt.set_value();
 }
 
 void CZORVSource::close()
 {
+    LogLines log(*m_host);
     const CMutexLock lock(m_mutex);
+    if (m_opening.valid())
+        m_isClosedDuringWait = true;
+    else
+        closeStream(log);
+}
+
+void CZORVSource::closeStream(LogLines& log)
+{
     m_stream.reset();
-    log(formatText("CZORVSource: %s closed", m_uri->toASCIIString()));
+    log.add(formatText("CZORVSource: %s closed", m_uri->toASCIIString()));
 }
 
 void CZORVSource::seek(double seconds)
@@ -137,12 +177,12 @@ int CZORVSource::getChannelLayout() const
     return getChannels() == 2 ? kSpeakerFrontLeft | kSpeakerFrontRight : 0;
 }
 
-void CZORVSource::startOpening()
+void CZORVSource::startOpening(LogLines& log)
 {
     m_track = trackIndexFromURI(*m_uri);
-    log(formatText("CZORVSource::open() - Track index %d", m_track));
+    log.add(formatText("CZORVSource::open() - Track index %d", m_track));
     m_readSpeed = readSpeedFromURI(*m_uri);
-    log(formatText("CZORVSource::open() - Read speed %f", m_readSpeed));
+    log.add(formatText("CZORVSource::open() - Read speed %f", m_readSpeed));
 
     m_drive = getDriveManager()->findDrive(m_uri->getDirectoryURI().get());
     if (!m_drive)
@@ -152,7 +192,7 @@ void CZORVSource::startOpening()
     m_disc.reset();
 }
 
-void CZORVSource::finishOpening(P<zorvpp::IDisc> disc)
+void CZORVSource::finishOpening(P<zorvpp::IDisc> disc, LogLines& log)
 {
     const CMutexLock lock(m_mutex);
     m_disc = std::move(disc);
@@ -162,15 +202,17 @@ void CZORVSource::finishOpening(P<zorvpp::IDisc> disc)
     PcmStream stream(m_disc->getHandle(), m_track, m_readSpeed);
     m_length = stream.getLength();
     m_converter = createConverter(stream.getFormat());
-    log(formatText("CZORVSource: %s opened", m_uri->toASCIIString()));
+    log.add(formatText("CZORVSource: %s opened", m_uri->toASCIIString()));
     m_stream.emplace(std::move(stream));
 }
 
-void CZORVSource::endAttempt()
+void CZORVSource::endAttempt(LogLines& log)
 {
     const CMutexLock lock(m_mutex);
     m_opening = {};
     m_openingThread = {};
+    if (std::exchange(m_isClosedDuringWait, false))
+        closeStream(log);
 }
 
 P<CZORVSource::Converter> CZORVSource::createConverter(const PcmFormat& streamFormat) const
@@ -199,11 +241,6 @@ P<IMemoryBlock> CZORVSource::readBlock()
     block->fill(0);
     block->setSize(m_stream->read(block->getData(), kFramesPerRead) * bytesPerFrame);
     return block;
-}
-
-void CZORVSource::log(const String& text) const
-{
-    m_host->getLogger()->log(kLogLevel, text);
 }
 
 } // namespace lumo2::zorv

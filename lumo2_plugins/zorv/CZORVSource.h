@@ -18,10 +18,11 @@ namespace lumo2::zorv {
 
 /// One track of an audio CD, in the format that the host asked for.
 ///
-/// Whatever touches the stream holds the source's mutex, but not while `open` waits for the disc: a query, a read or a
-/// close from another thread meanwhile finds the source not open yet, and another `open` waits for the same disc and
-/// shares the outcome. An `open` from within the wait's own message handling, on the same thread, throws CLUMOError.
-/// The getters and properties never wait.
+/// Whatever touches the stream holds the source's mutex, but not while `open` waits for the disc: a query or a read
+/// meanwhile finds the source not open yet, a close takes effect once the wait is over, as if it had come after the
+/// `open`, and another `open` waits for the same disc and shares the outcome. An `open` from within the wait's own
+/// message handling, on the same thread, throws CLUMOError. The getters and properties never wait. The host's logger
+/// is called with no lock of the source held.
 class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
 public:
     /// Copies the URI (see TrackURI.h), and touches no drive.
@@ -55,14 +56,17 @@ private:
 
     static constexpr int kIntegerProperty = 100;
 
+    /// Lines for the host's log, written when the object goes, after the lock that was taken after it.
+    class LogLines;
+
     /// Before the wait for the disc, under the mutex: the track, the speed and the drive.
-    void startOpening();
+    void startOpening(LogLines& log);
     /// After it, under the mutex: the stream and the converter.
-    void finishOpening(orlo::P<zorvpp::IDisc> disc);
-    void endAttempt();
+    void finishOpening(orlo::P<zorvpp::IDisc> disc, LogLines& log);
+    void endAttempt(LogLines& log);
+    void closeStream(LogLines& log);
     orlo::P<Converter> createConverter(const audio::PcmFormat& streamFormat) const;
     orlo::P<orlo::IMemoryBlock> readBlock();
-    void log(const orlo::String& text) const;
 
     const orlo::P<orlo::IURI> m_uri;
     const orlo::P<common::IPluginHost> m_host;
@@ -78,6 +82,7 @@ private:
     std::optional<PcmStream> m_stream;  ///< Present while the source is open.
     std::shared_future<void> m_opening; ///< Valid while an `open` waits for the disc.
     std::thread::id m_openingThread;    ///< The thread of that `open`.
+    bool m_isClosedDuringWait = false;  ///< A close came meanwhile; it is carried out when the wait is over.
     int m_track = 0;
     double m_readSpeed = 0.0;
 };

@@ -189,6 +189,57 @@ TEST(HostThreads, EachOpenOfAnEmptyDriveEndsInTimeWhileTheOtherThreadsTimerUsesI
                   + std::string(kNoDisc) + " | ");
 }
 
+TEST_F(HostThread, ACloseDuringAnotherThreadsWaitTakesEffectOnceTheOpenIsOver)
+{
+    const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
+    std::future<void> opening = std::async(std::launch::async, [&] { source->open(); });
+    awaitCall("ZORV_DriveCheckDisc");
+    source->close();
+    ZORV_StandInInsert(L"Q:", disc.items().c_str());
+    opening.get();
+
+    EXPECT_FALSE(source->isOpen());
+    EXPECT_EQ(ZORV_StandInCountCalls("ZORV_PCMAudioStreamClose"), 1);
+    const std::vector<std::string> log = host->takeLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "2: CZORVSource: file:///Q:/Track01.cda opened");
+    EXPECT_EQ(log.back(), "2: CZORVSource: file:///Q:/Track01.cda closed");
+}
+
+TEST_F(HostThread, ALoggerThatWaitsForAThreadThatAsksTheSourceHoldsUpNeither)
+{
+    // A host's log window, which this thread serves.
+    const HWND logWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(logWindow);
+    const win32::KernelHandle logging(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::atomic<bool> wasAnswered = false;
+    host->onLine = [&](const std::string& line) {
+        if (!line.ends_with(" opened"))
+            return;
+        SetEvent(logging.get());
+        constexpr UINT kPatienceMs = 5'000;
+        wasAnswered = SendMessageTimeoutW(logWindow, WM_NULL, 0, 0, SMTO_BLOCK, kPatienceMs, nullptr) != 0;
+    };
+    const P<IAudioSource> source = createSource(kFirstTrack);
+    const win32::KernelHandle opened(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::future<void> opening = std::async(std::launch::async, [&] {
+        const std::unique_ptr<void, decltype(&SetEvent)> signal(opened.get(), &SetEvent);
+        source->open();
+    });
+
+    ASSERT_EQ(WaitForSingleObject(logging.get(), INFINITE), WAIT_OBJECT_0);
+    EXPECT_TRUE(source->isOpen());
+    const HANDLE ends[] = {opened.get()};
+    while (MsgWaitForMultipleObjectsEx(1, ends, INFINITE, QS_SENDMESSAGE, 0) != WAIT_OBJECT_0) {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    opening.get();
+    EXPECT_TRUE(wasAnswered);
+    host->onLine = {};
+    DestroyWindow(logWindow);
+}
+
 TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)
 {
     static IAudioSource* waiting;

@@ -12,8 +12,11 @@ namespace lumo2 {
 
 void CRecordingHost::log(int level, const String& text)
 {
+    std::string line = std::to_string(level) + ": " + utf8(text);
+    if (onLine)
+        onLine(line);
     const std::scoped_lock lock(m_mutex);
-    m_lines.push_back(std::to_string(level) + ": " + utf8(text));
+    m_lines.push_back(std::move(line));
 }
 
 std::vector<std::string> CRecordingHost::takeLog()

@@ -8,6 +8,7 @@
 #include "tests/support/windows/StandInDrives.h"
 #include "windows/support/Handles.h"
 
+#include <functional>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@ public:
 
     /// The lines since the last call, each as "level: text".
     std::vector<std::string> takeLog();
+
+    /// Called with each line as it is logged, outside the host's own lock.
+    std::function<void(const std::string& line)> onLine;
 
 private:
     const P<IMemoryManager> m_memoryManager = createMemoryManager();
