@@ -46,6 +46,20 @@ bool closeAndWait(HWND handle)
     return SendMessageTimeoutW(handle, WM_CLOSE, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, kCloseTimeoutMs, nullptr) != 0;
 }
 
+/// Waits for one of the objects, and answers meanwhile what other threads send to this thread's windows: the thread
+/// that is awaited may be waiting for such an answer.
+template <std::size_t count>
+DWORD waitAnsweringSentMessages(const HANDLE (&objects)[count])
+{
+    for (;;) {
+        const DWORD result = MsgWaitForMultipleObjectsEx(count, objects, INFINITE, QS_SENDMESSAGE, 0);
+        if (result != WAIT_OBJECT_0 + count)
+            return result;
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
 String describeCurrentException()
 {
     try {
@@ -189,7 +203,7 @@ void CWindowClass::awaitRunningCalls()
         // A thread that has ended, as all others have when the process exits, is in no call any more.
         const KernelHandle handle(OpenThread(SYNCHRONIZE, FALSE, thread));
         const HANDLE ends[] = {m_callEnded.get(), handle.get()};
-        if (!handle || WaitForMultipleObjects(2, ends, FALSE, INFINITE) != WAIT_OBJECT_0) {
+        if (!handle || waitAnsweringSentMessages(ends) != WAIT_OBJECT_0) {
             const CMutexLock lock(m_mutex);
             std::erase(m_callingThreads, thread);
         }

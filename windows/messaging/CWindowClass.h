@@ -38,7 +38,8 @@ public:
 
     /// Closes every window and unregisters the class. Waits for as long as it takes until every other thread that is
     /// in our procedure has left it or ended: none of the library's own procedures runs for longer than a moment, and
-    /// the library must not go while one of them still has to return through its code.
+    /// the library must not go while one of them still has to return through its code. Meanwhile it answers the
+    /// messages that other threads send to the calling thread's windows.
     void closeAll();
 
 private:

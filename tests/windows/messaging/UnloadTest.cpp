@@ -164,6 +164,29 @@ TEST_F(Unload, WaitsForATickOnAnotherThreadThatIsUnderWayWhenItBegins)
     }
 }
 
+TEST_F(Unload, AnswersWhatATickOnAnotherThreadSendsToTheUnloadingThreadMeanwhile)
+{
+    // A window of the host's thread that unloads, to which its other threads report as they go.
+    static HWND window;
+    window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(window);
+    static const KernelHandle entered(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    static std::atomic<bool> wasAnswered;
+    wasAnswered = false;
+    const PumpingThread owner([&] {
+        findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
+            SetEvent(entered.get());
+            constexpr UINT kReplyPatienceMs = 5'000;
+            wasAnswered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, kReplyPatienceMs, nullptr) != 0;
+        });
+    });
+    ASSERT_EQ(WaitForSingleObject(entered.get(), kPatienceMs), WAIT_OBJECT_0);
+
+    unload();
+    EXPECT_TRUE(wasAnswered);
+    DestroyWindow(window);
+}
+
 TEST_F(Unload, IsPutOffUntilTheLibrarysOwnThreadsHaveEnded)
 {
     static const KernelHandle go(CreateEventW(nullptr, FALSE, FALSE, nullptr));
