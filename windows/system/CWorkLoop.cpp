@@ -164,7 +164,9 @@ bool CWorkLoop::handleWaitingMessages()
     if (m_drainMark != 0)
         return false;
 
-    // Messages that arrive meanwhile, such as those of a window that posts to itself, wait for the next pass.
+    // Messages that arrive meanwhile, such as those of a window that posts to itself, wait for the next pass. Their
+    // time tells them apart too, should a loop within the pass, such as a dialog's, take the mark.
+    m_drainBegan = GetTickCount();
     const DrainMark mark(m_drainMark, postDrainMark());
     bool handledAny = false;
     while (auto message = pollMessage(Pass::drain)) {
@@ -299,6 +301,8 @@ bool CWorkLoop::isOursToTake(const MSG& message, Pass pass) const
 {
     if (isDrainMark(message))
         return pass == Pass::drain || message.lParam != m_drainMark;
+    if (pass == Pass::drain && static_cast<LONG>(message.time - m_drainBegan) > 0)
+        return false;
     return ownsQueue() || isForAProcedure(message);
 }
 

@@ -106,6 +106,7 @@ private:
     std::atomic<bool> m_isQuitting = false;
     std::atomic<LPARAM> m_drainMark = 0; ///< The mark of the tick's pass that is running, 0 when none is.
     std::atomic<LPARAM> m_lastDrainMark = 0;
+    std::atomic<DWORD> m_drainBegan = 0;  ///< The tick count when that pass began.
     std::atomic<DWORD> m_threadInRun = 0; ///< 0 when none is.
     P<CMessageWindow> m_window;
     P<CWindowTimer> m_timer;

@@ -335,6 +335,29 @@ TEST_P(Drain, HandlesOnlyTheMessagesThatWereWaitingWhenItBegan)
     EXPECT_EQ(log, "mmmm");
 }
 
+TEST_P(Drain, EndsAlsoWhenALoopWithinItHasTakenItsMark)
+{
+    system->setUseWindowTimer(GetParam());
+    constexpr int kPatience = 100'000;
+    int handled = 0;
+    onMessage = [&] {
+        // A window that keeps posting to itself, and whose first message opens a dialog. The dialog's loop takes what
+        // comes, the tick's mark included, until it is closed.
+        if (++handled < kPatience)
+            postMessage();
+        if (handled == 1) {
+            for (auto message = takePendingMessage(); message; message = takePendingMessage()) {
+                dispatchMessage(*message);
+                if (message->message == WM_SYSTEM_WAKEUP)
+                    break;
+            }
+        }
+    };
+    postMessage();
+    system->work();
+    EXPECT_LT(handled, kPatience);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutItsWindow, Drain, testing::Bool());
 
 TEST_F(WorkLoop, CanReplaceItsTimerFromWithinATick)
