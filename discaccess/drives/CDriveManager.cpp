@@ -113,8 +113,11 @@ void CDriveManager::notifyListeners(IDrive& drive, DriveEvent event)
 void CDriveManager::notifyListeners(IDrive& drive, DriveEvent event, orlo::FirstFailure& failure)
 {
     const CMutexLock lock(m_listenersMutex);
-    for (const P<IDriveManagerListener>& listener : m_listeners.firstToLast())
+    for (const P<IDriveManagerListener>& listener : m_listeners.firstToLast()) {
+        // A listener is someone else's code, which may wait for a thread that adds or removes one.
+        const orlo::CMutexUnlock unlock(m_listenersMutex);
         failure.run([&] { listener->onDriveEvent(drive, event); });
+    }
 }
 
 void CDriveManager::onMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -38,7 +38,7 @@ public:
     /// The listener is not kept alive: it must be removed before it dies.
     void addListener(IDriveManagerListener& listener);
     void removeListener(IDriveManagerListener& listener);
-    /// Calls every listener; the first exception is thrown once all have run.
+    /// Calls every listener, with no lock held; the first exception is thrown once all have run.
     void notifyListeners(IDrive& drive, DriveEvent event);
 
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -5,6 +5,7 @@
 #include "tests/support/windows/VolumeBroadcast.h"
 
 #include <future>
+#include <utility>
 
 namespace zorvpp {
 namespace {
@@ -36,6 +37,32 @@ public:
     }
 
     int heard = 0;
+};
+
+/// At its first event, has another thread add a listener, and waits until it has.
+class ListenerThatWaitsForAnother final : public orlo::CObject, public virtual IDriveManagerListener {
+public:
+    ListenerThatWaitsForAnother(CDriveManager& manager, IDriveManagerListener& other)
+        : m_manager(manager)
+        , m_other(other)
+    {
+    }
+
+    void onDriveEvent(IDrive&, DriveEvent) override
+    {
+        if (std::exchange(m_hasHeard, true))
+            return;
+        adding = std::async(std::launch::async, [this] { m_manager.addListener(m_other); });
+        wasAdded = adding.wait_for(5s) == std::future_status::ready;
+    }
+
+    std::future<void> adding; ///< Outlives the call, so that a thread that is kept waiting ends when it returns.
+    bool wasAdded = false;
+
+private:
+    bool m_hasHeard = false;
+    CDriveManager& m_manager;
+    IDriveManagerListener& m_other;
 };
 
 class DriveManager : public DriveTest {
@@ -160,6 +187,21 @@ TEST_F(DriveManager, TellsEveryListenerAndChecksTheDiscWhenOneFails)
     EXPECT_EQ(failing->heard, 3);
     manager->removeListener(*failing);
     manager->removeListener(*last);
+}
+
+TEST_F(DriveManager, CallsItsListenersWithoutHoldingUpAThreadThatChangesTheList)
+{
+    const auto later = newObject<EventLog>();
+    const auto waiting = newObject<ListenerThatWaitsForAnother>(*manager, *later);
+    manager->addListener(*waiting);
+    manager->notifyListeners(*manager->getDrive(0), DriveEvent::volumeRemoved);
+    waiting->adding.get();
+    EXPECT_TRUE(waiting->wasAdded);
+
+    manager->notifyListeners(*manager->getDrive(0), DriveEvent::volumeArrived);
+    EXPECT_EQ(later->text, "R1 ");
+    manager->removeListener(*waiting);
+    manager->removeListener(*later);
 }
 
 TEST_F(DriveManager, TriesADiscThatOpensLateOnceAMessageAndSoNeverHoldsTheThread)
