@@ -92,8 +92,12 @@ P<IURI> CURI::getDirectoryURI() const
 {
     if (!hasDirectory())
         return {};
-    return newObject<CURI>(m_scheme, m_directory.decoded, m_host, m_portText, m_userInfo.decoded, m_query.decoded,
-                           m_fragment.decoded);
+    const P<CURI> directory = newObject<CURI>(m_scheme, m_directory.decoded, m_host, m_portText, m_userInfo.decoded);
+    // Composed again from its decoded form, the query would lose the escapes that keep an "&" or "=" in a parameter.
+    directory->m_query = m_query;
+    directory->m_fragment = m_fragment;
+    directory->updateSchemeSpecificPart();
+    return directory;
 }
 
 P<IURI> CURI::getFolderURI() const

@@ -53,6 +53,17 @@ TEST(Query, SplitsBeforeItDecodesAndDecodesOnce)
     EXPECT_EQ(uri.getQueryParameter("c"), "%41");
 }
 
+TEST(Query, KeepsItsParametersOnTheFolderURI)
+{
+    const CURI file("web://h/d/f.txt?a=x%26b%3D2&c=%2541#s%26t");
+    const P<IURI> folder = file.getFolderURI();
+    EXPECT_EQ(folder->toString(), "web://h/d/?a=x%26b%3D2&c=%2541#s%26t");
+    EXPECT_EQ(folder->getQueryParameter("a"), "x&b=2");
+    EXPECT_TRUE(folder->getQueryParameter("b")->isNull());
+    EXPECT_EQ(folder->getQueryParameter("c"), "%41");
+    EXPECT_EQ(folder->getFragment(), "s&t");
+}
+
 TEST(Query, ListsTheNamesInTheirOrder)
 {
     const auto namesOf = [](const char* text) {
