@@ -32,12 +32,21 @@ void check(LSTATUS status)
 
 LSTATUS probeValue(const RegistryKey& key, const String& name)
 {
+    if (!isWholeRegistryName(name))
+        return ERROR_FILE_NOT_FOUND;
     return RegQueryValueExW(key.get(), WideText(name).get(), nullptr, nullptr, nullptr, nullptr);
 }
 
 P<IMemoryBlock> toBlock(const RegistryValue& value)
 {
     return newObject<CMemoryBlock>(static_cast<int>(value.data.size()), value.data.data());
+}
+
+/// A name that is not whole would write to another value or key; one that is only read or deleted is not found.
+void requireWholeName(const String& name, const wchar_t* operation, const IBase* store)
+{
+    if (!isWholeRegistryName(name))
+        throw CInvalidArgError(L"the name holds a zero", operation, store);
 }
 
 /// Windows takes a path without any name in it for the key from which it starts.
@@ -151,7 +160,8 @@ bool CRegistryValueStore::hasValue(const String& name) const
 bool CRegistryValueStore::hasKey(const String& name) const
 {
     RegistryKeyHandle key;
-    return m_key && RegOpenKeyExW(m_key.get(), WideText(name).get(), 0, KEY_QUERY_VALUE, key.put()) == ERROR_SUCCESS;
+    return m_key && isWholeRegistryName(name)
+        && RegOpenKeyExW(m_key.get(), WideText(name).get(), 0, KEY_QUERY_VALUE, key.put()) == ERROR_SUCCESS;
 }
 
 P<IConstEnum> CRegistryValueStore::getValueNames() const
@@ -168,13 +178,14 @@ P<IConstEnum> CRegistryValueStore::getKeyNames() const
 
 void CRegistryValueStore::deleteValue(const String& name)
 {
-    check(m_key ? RegDeleteValueW(m_key.get(), WideText(name).get()) : ERROR_FILE_NOT_FOUND);
+    check(m_key && isWholeRegistryName(name) ? RegDeleteValueW(m_key.get(), WideText(name).get())
+                                             : ERROR_FILE_NOT_FOUND);
 }
 
 void CRegistryValueStore::deleteKey(const String& name)
 {
     const WideText path(name);
-    if (!m_key || !namesASubKey(path.get()))
+    if (!m_key || !isWholeRegistryName(name) || !namesASubKey(path.get()))
         throwWin32Error(ERROR_FILE_NOT_FOUND);
     // Deleting opens the sub-key anew, so the rights of our own handle would not stop it.
     if (!includes(m_mode, ValueStoreMode::write))
@@ -213,6 +224,7 @@ void CRegistryValueStore::copyInto(IValueStore& target, std::vector<String>& cop
 
 RegistryKey CRegistryValueStore::createKey(HKEY root, const String& subKey, REGSAM access)
 {
+    requireWholeName(subKey, L"CRegistryValueStore::createKey", nullptr);
     RegistryKeyHandle key;
     const auto create = [&] {
         return RegCreateKeyExW(root, WideText(subKey).get(), 0, nullptr, 0, access, nullptr, key.put(), nullptr);
@@ -230,6 +242,7 @@ RegistryKey CRegistryValueStore::createKey(HKEY root, const String& subKey, REGS
 
 void CRegistryValueStore::writeValue(const String& name, DWORD type, const void* data, std::size_t size)
 {
+    requireWholeName(name, L"CRegistryValueStore::writeValue", this);
     if (!m_key)
         throwWin32Error(ERROR_ACCESS_DENIED);
     check(RegSetValueExW(m_key.get(), WideText(name).get(), 0, type, static_cast<const BYTE*>(data), size));

@@ -42,20 +42,22 @@ RegistryKey::RegistryKey(RegistryKeyHandle handle)
 RegistryKey::RegistryKey(HKEY parent, const String& subKey, REGSAM access)
 {
     HKEY key = nullptr;
-    if (parent && isFound(RegOpenKeyExW(parent, WideText(subKey).get(), 0, access, &key)))
+    if (parent && isWholeRegistryName(subKey)
+        && isFound(RegOpenKeyExW(parent, WideText(subKey).get(), 0, access, &key)))
         m_handle.reset(key);
 }
 
 RegistryKey RegistryKey::openIfReadable(HKEY parent, const String& subKey)
 {
     HKEY key = nullptr;
-    const bool isOpen = RegOpenKeyExW(parent, WideText(subKey).get(), 0, KEY_READ, &key) == ERROR_SUCCESS;
+    const bool isOpen = isWholeRegistryName(subKey)
+        && RegOpenKeyExW(parent, WideText(subKey).get(), 0, KEY_READ, &key) == ERROR_SUCCESS;
     return RegistryKey(RegistryKeyHandle(isOpen ? key : nullptr));
 }
 
 std::optional<RegistryValue> RegistryKey::read(const String& name) const
 {
-    if (!m_handle)
+    if (!m_handle || !isWholeRegistryName(name))
         return std::nullopt;
     const WideText wideName(name);
     RegistryValue value;
@@ -109,6 +111,11 @@ std::vector<String> RegistryKey::getSubKeyNames() const
             return names;
         names.push_back(name);
     }
+}
+
+bool isWholeRegistryName(const String& name)
+{
+    return name->find(U'\0') == StringPos::npos;
 }
 
 String getRegistrySubKeyName(HKEY key, DWORD index)

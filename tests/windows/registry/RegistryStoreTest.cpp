@@ -196,5 +196,27 @@ TEST_F(RegistryStore, FollowsALinkOnlyWhereItLeadsNeitherBackNorIntoTheCopy)
     EXPECT_EQ(listOf(open("to/away", read)->getKeyNames()), "");
 }
 
+TEST_F(RegistryStore, ReachesNoShorterNameThroughAZeroInOne)
+{
+    key.setText(L"s", L"a", L"kept");
+    key.setText(L"s\\k", L"inner", L"kept");
+    const P<IValueStore> store = open("s");
+    const String value = String::fromLatin1("a\0b", 3);
+    const String subKey = String::fromLatin1("k\0b", 3);
+
+    EXPECT_THROW(store->setString(value, "x"), CInvalidArgError);
+    EXPECT_THROW(store->openKey(subKey, readWrite), CInvalidArgError);
+    EXPECT_THROW(openURI("registry:HKEY_CURRENT_USER/Software/orlo.store/s/k%00b", readWrite), CInvalidArgError);
+    EXPECT_FALSE(store->hasValue(value));
+    EXPECT_TRUE(store->getString(value, null)->isNull());
+    EXPECT_FALSE(store->hasKey(subKey));
+    EXPECT_EQ(store->openKey(subKey, read), nullptr);
+    EXPECT_THROW(store->deleteValue(value), CFileNotFoundError);
+    EXPECT_THROW(store->deleteKey(subKey), CFileNotFoundError);
+
+    EXPECT_EQ(open("s", read)->getString("a", null), "kept");
+    EXPECT_EQ(open("s/k", read)->getString("inner", null), "kept");
+}
+
 } // namespace
 } // namespace orlo::win32
