@@ -1,5 +1,6 @@
 #include "windows/messaging/CMessageWindow.h"
 
+#include "core/containers/FirstFailure.h"
 #include "windows/messaging/CWindowClass.h"
 
 namespace orlo::win32 {
@@ -38,8 +39,11 @@ void CMessageWindow::close()
 
 LRESULT CMessageWindow::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // One listener that fails keeps none of the others from hearing of the message.
+    FirstFailure failure;
     for (const P<IMessageListener>& listener : m_listeners.lastToFirst())
-        listener->onMessage(message, wParam, lParam);
+        failure.run([&] { listener->onMessage(message, wParam, lParam); });
+    failure.rethrow();
     return DefWindowProcW(m_handle, message, wParam, lParam);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/messaging/CWindowTimer.h"
 
+#include "core/containers/FirstFailure.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/runtime/Localize.h"
 
@@ -54,8 +55,10 @@ LRESULT CWindowTimer::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     if (m_isRunning && wParam == TIMER_ID) {
         discardQueuedTicks();
+        FirstFailure failure;
         for (const P<ITimerListener>& listener : m_timerListeners.lastToFirst())
-            listener->onTimer(*this);
+            failure.run([&] { listener->onTimer(*this); });
+        failure.rethrow();
     }
     return 0;
 }

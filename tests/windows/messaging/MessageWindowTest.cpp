@@ -89,6 +89,7 @@ TEST_F(MessageWindow, FallsSilentAtOnceWhenAnotherThreadClosesIt)
 
 TEST_F(MessageWindow, ThrowsIntoOurOwnPumpAndToTheDebuggerInAnyOther)
 {
+    listen([&] { log += "heard "; });
     listen([] { throw CNoSuchObjectError(L"lost"); });
     window->postMessage(WM_APP, 0, 0);
     EXPECT_EQ(descriptionOf<CNoSuchObjectError>([] {
@@ -103,6 +104,7 @@ TEST_F(MessageWindow, ThrowsIntoOurOwnPumpAndToTheDebuggerInAnyOther)
     pumpLikeAHost();
     RemoveVectoredExceptionHandler(capture);
     EXPECT_EQ(debuggerOutput, "Exception in a message window: lost\n");
+    EXPECT_EQ(log, "heard heard ");
 }
 
 TEST_F(MessageWindow, CannotBeMadeUnderAParentThatIsGone)

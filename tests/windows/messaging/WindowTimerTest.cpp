@@ -1,6 +1,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "tests/support/windows/MessageListener.h"
 #include "windows/messaging/CWindowTimer.h"
+#include "windows/messaging/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ struct CTickCounter : CObject, CWindowTimer::ITimerListener {
     void onTimer(CWindowTimer&) override { ++ticks; }
 
     int ticks = 0;
+};
+
+struct CThrowingListener : CObject, CWindowTimer::ITimerListener {
+    void onTimer(CWindowTimer&) override { throw CInvalidArgError(L"tick"); }
 };
 
 class WindowTimer : public testing::Test {
@@ -50,6 +55,21 @@ TEST_F(WindowTimer, CollapsesPiledUpTicksAndIgnoresOtherTimers)
         postTick();
     pumpLikeAHost();
     EXPECT_EQ(counter->ticks, 1);
+}
+
+TEST_F(WindowTimer, TicksForEveryListenerAndThenThrowsWhatOneThrew)
+{
+    const auto thrower = newObject<CThrowingListener>();
+    timer->addTimerListener(*thrower);
+    postTick();
+    EXPECT_THROW(
+        {
+            while (const auto message = takePendingMessage())
+                dispatchMessage(*message);
+        },
+        CInvalidArgError);
+    EXPECT_EQ(counter->ticks, 1);
+    timer->removeTimerListener(*thrower);
 }
 
 TEST_F(WindowTimer, DropsQueuedTicksWhenStoppedButNotTheThreadsQuitMessage)
