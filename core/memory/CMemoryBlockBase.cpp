@@ -15,6 +15,9 @@ namespace orlo {
 
 namespace {
 
+/// The most that deserialize makes room for before those bytes have arrived.
+constexpr int kDeserializeStep = 64 * 1024;
+
 // The C functions must not see the null pointer of an empty block.
 
 void moveBytes(void* target, const void* source, int count)
@@ -96,9 +99,15 @@ bool CMemoryBlockBase::deserialize(IDataInStream& reader)
     const int size = reader.readInt32();
     checkNotNegative(size, "IMemoryBlock::deserialize");
 
-    // Read aside, so that a stream that ends early leaves the block as it was.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    reader.readFully(bytes.data(), size);
+    // Read aside, so that a stream that ends early leaves the block as it was, and make room only for what has
+    // arrived, so that a stream that claims more than it holds costs no memory of that size.
+    std::vector<std::uint8_t> bytes;
+    for (int done = 0; done < size;) {
+        const int count = std::min(size - done, kDeserializeStep);
+        bytes.resize(static_cast<std::size_t>(done + count));
+        reader.readFully(bytes.data() + done, count);
+        done += count;
+    }
     write(bytes.data(), size);
     return true;
 }

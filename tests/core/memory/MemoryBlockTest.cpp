@@ -107,6 +107,13 @@ TEST_P(BothBlocks, SerialiseAsSizeAndBytes)
     blockOf("abcde")->serialize(*wire);
     EXPECT_EQ(wire->transcript(), "5iabcde");
     EXPECT_EQ(after("x", [&](auto& block) { EXPECT_TRUE(block.deserialize(*wire)); }), "abcde");
+
+    // Long enough to arrive in several pieces.
+    std::string bytes(200'000, 'a');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i % 251);
+    blockOf(bytes)->serialize(*wire);
+    EXPECT_EQ(after("x", [&](auto& block) { EXPECT_TRUE(block.deserialize(*wire)); }), bytes);
 }
 
 TEST_P(BothBlocks, RefuseADamagedSerialisedForm)
@@ -117,6 +124,9 @@ TEST_P(BothBlocks, RefuseADamagedSerialisedForm)
     EXPECT_THROW(block->deserialize(*newObject<CWire>("4ixyz")), CEndOfStreamError);
     EXPECT_EQ(contentOf(*block), "abc");
     EXPECT_THROW(block->deserialize(*newObject<CWire>("2i")), CEndOfStreamError);
+    EXPECT_EQ(contentOf(*block), "abc");
+    // A size that the stream does not hold is no size to make room for.
+    EXPECT_THROW(block->deserialize(*newObject<CWire>("2000000000ixyz")), CEndOfStreamError);
     EXPECT_EQ(contentOf(*block), "abc");
 }
 
