@@ -58,6 +58,7 @@ void fuzz(FuzzedDataProvider& input)
     const String escaped = CURI::escape(text, L";:,/?@+$");
     require(CURI::findQueryParameter("a=" + escaped + "&a=x", "a") == text);
     require(CURI::findQueryParameter(escaped + "=2", text) == "2");
+    require(CURI("web://h/d/f?a=" + escaped).getFolderURI()->getQueryParameter("a") == text);
     uri.getFolderURI();
 
     const CURI base(other);
