@@ -51,7 +51,11 @@ TEST(Pathes, GivesOtherSchemesAsTextOrNotAtAll)
 
 TEST(Pathes, RefusesAPathThatWindowsWouldCutShort)
 {
-    EXPECT_THROW(pathOf(L"file:///C:/secret.key%00.txt"), CInvalidArgError);
+    // A zero ends the path, and a surrogate alone has no place in UTF-16: each would name another entry.
+    for (const wchar_t* uri : {L"file:///C:/secret.key%00.txt", L"file:///C:/x/%ED%A0%80", L"file:///C:/x/a%ED%B0%80b",
+                               L"file:///C:/x/%ED%A0%80/y", L"file:///C:/x/%ED%A0%BD%ED%B2%A9"})
+        EXPECT_THROW(pathOf(uri), CInvalidArgError) << utf8(uri);
+    EXPECT_EQ(pathOf(L"file:///C:/x/%F0%9F%92%A9"), L"C:\\x\\\U0001F4A9");
 }
 
 TEST(Pathes, PrefixesPathsFrom240UnitsOn)
