@@ -32,7 +32,7 @@ void check(LSTATUS status)
 
 LSTATUS probeValue(const RegistryKey& key, const String& name)
 {
-    if (!isWholeRegistryName(name))
+    if (!reachesWindowsWhole(name))
         return ERROR_FILE_NOT_FOUND;
     return RegQueryValueExW(key.get(), WideText(name).get(), nullptr, nullptr, nullptr, nullptr);
 }
@@ -42,11 +42,12 @@ P<IMemoryBlock> toBlock(const RegistryValue& value)
     return newObject<CMemoryBlock>(static_cast<int>(value.data.size()), value.data.data());
 }
 
-/// A name that is not whole would write to another value or key; one that is only read or deleted is not found.
+/// A name that would not reach Windows whole would write to another value or key; one that is only read or deleted
+/// is not found.
 void requireWholeName(const String& name, const wchar_t* operation, const IBase* store)
 {
-    if (!isWholeRegistryName(name))
-        throw CInvalidArgError(L"the name holds a zero", operation, store);
+    if (!reachesWindowsWhole(name))
+        throw CInvalidArgError(L"Windows cannot take the name whole", operation, store);
 }
 
 /// Windows takes a path without any name in it for the key from which it starts.
@@ -160,7 +161,7 @@ bool CRegistryValueStore::hasValue(const String& name) const
 bool CRegistryValueStore::hasKey(const String& name) const
 {
     RegistryKeyHandle key;
-    return m_key && isWholeRegistryName(name)
+    return m_key && reachesWindowsWhole(name)
         && RegOpenKeyExW(m_key.get(), WideText(name).get(), 0, KEY_QUERY_VALUE, key.put()) == ERROR_SUCCESS;
 }
 
@@ -178,14 +179,14 @@ P<IConstEnum> CRegistryValueStore::getKeyNames() const
 
 void CRegistryValueStore::deleteValue(const String& name)
 {
-    check(m_key && isWholeRegistryName(name) ? RegDeleteValueW(m_key.get(), WideText(name).get())
+    check(m_key && reachesWindowsWhole(name) ? RegDeleteValueW(m_key.get(), WideText(name).get())
                                              : ERROR_FILE_NOT_FOUND);
 }
 
 void CRegistryValueStore::deleteKey(const String& name)
 {
     const WideText path(name);
-    if (!m_key || !isWholeRegistryName(name) || !namesASubKey(path.get()))
+    if (!m_key || !reachesWindowsWhole(name) || !namesASubKey(path.get()))
         throwWin32Error(ERROR_FILE_NOT_FOUND);
     // Deleting opens the sub-key anew, so the rights of our own handle would not stop it.
     if (!includes(m_mode, ValueStoreMode::write))

@@ -42,7 +42,7 @@ RegistryKey::RegistryKey(RegistryKeyHandle handle)
 RegistryKey::RegistryKey(HKEY parent, const String& subKey, REGSAM access)
 {
     HKEY key = nullptr;
-    if (parent && isWholeRegistryName(subKey)
+    if (parent && reachesWindowsWhole(subKey)
         && isFound(RegOpenKeyExW(parent, WideText(subKey).get(), 0, access, &key)))
         m_handle.reset(key);
 }
@@ -50,14 +50,14 @@ RegistryKey::RegistryKey(HKEY parent, const String& subKey, REGSAM access)
 RegistryKey RegistryKey::openIfReadable(HKEY parent, const String& subKey)
 {
     HKEY key = nullptr;
-    const bool isOpen = isWholeRegistryName(subKey)
+    const bool isOpen = reachesWindowsWhole(subKey)
         && RegOpenKeyExW(parent, WideText(subKey).get(), 0, KEY_READ, &key) == ERROR_SUCCESS;
     return RegistryKey(RegistryKeyHandle(isOpen ? key : nullptr));
 }
 
 std::optional<RegistryValue> RegistryKey::read(const String& name) const
 {
-    if (!m_handle || !isWholeRegistryName(name))
+    if (!m_handle || !reachesWindowsWhole(name))
         return std::nullopt;
     const WideText wideName(name);
     RegistryValue value;
@@ -111,11 +111,6 @@ std::vector<String> RegistryKey::getSubKeyNames() const
             return names;
         names.push_back(name);
     }
-}
-
-bool isWholeRegistryName(const String& name)
-{
-    return name->find(U'\0') == StringPos::npos;
 }
 
 String getRegistrySubKeyName(HKEY key, DWORD index)

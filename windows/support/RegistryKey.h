@@ -25,8 +25,8 @@ class RegistryKey {
 public:
     /// Takes over an open key, or none.
     explicit RegistryKey(RegistryKeyHandle handle = {});
-    /// Opens `subKey`, a path with backslashes below `parent`; the empty path opens `parent` anew. A path that is not
-    /// whole (isWholeRegistryName) names no key.
+    /// Opens `subKey`, a path with backslashes below `parent`; the empty path opens `parent` anew. A path that would
+    /// not reach Windows whole (reachesWindowsWhole) names no key.
     RegistryKey(HKEY parent, const String& subKey, REGSAM access = KEY_READ);
     /// The same for reading, but a key that cannot be opened counts as one that does not exist.
     static RegistryKey openIfReadable(HKEY parent, const String& subKey);
@@ -35,7 +35,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_handle); }
     HKEY get() const { return m_handle.get(); }
 
-    /// Nothing when there is no such value, as for a name that is not whole.
+    /// Nothing when there is no such value, as for a name that would not reach Windows whole.
     std::optional<RegistryValue> read(const String& name) const;
     /// Null unless the value is a REG_SZ.
     String readString(const String& name) const;
@@ -49,10 +49,6 @@ public:
 private:
     RegistryKeyHandle m_handle;
 };
-
-/// Whether Windows can take the name of a key or value as it stands. It reads a name up to its first zero unit, so a
-/// name that holds one would stand for another, shorter one, which no key or value with that name must reach.
-bool isWholeRegistryName(const String& name);
 
 /// The name of the sub-key at `index`, for a walk that may end early; null behind the last one.
 String getRegistrySubKeyName(HKEY key, DWORD index);

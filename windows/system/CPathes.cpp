@@ -29,13 +29,6 @@ std::wstring toPlainPath(const IURI& uri)
     return path;
 }
 
-/// Whether UTF-16 holds every character of the text. A surrogate that stands alone as a character, as the escapes of a
-/// URI can spell one, would drop out of the path, which would then name another entry.
-bool fitsUTF16(const String& text)
-{
-    return toWCharString(text)->getLength() == text->getLength();
-}
-
 P<IURI> toNetworkURI(std::wstring_view hostAndPath)
 {
     const std::size_t slash = hostAndPath.find(L'/');
@@ -50,10 +43,10 @@ String CPathes::uriToPath(const IURI& uri, bool textForOtherSchemes) const
     if (uri.hasScheme() && !isFileURI(uri))
         return textForOtherSchemes ? uri.toString() : String();
 
-    std::wstring path = toPlainPath(uri);
-    if (path.find(L'\0') != std::wstring::npos || !fitsUTF16(uri.getPath()) || !fitsUTF16(uri.getHost()))
+    // Windows would read such a path as another one.
+    if (!reachesWindowsWhole(uri.getPath()) || !reachesWindowsWhole(uri.getHost()))
         throw CInvalidArgError(L"uri", L"uriToPath", this);
-    return fromWideText(withLongPathPrefix(std::move(path), m_version));
+    return fromWideText(withLongPathPrefix(toPlainPath(uri), m_version));
 }
 
 P<IURI> CPathes::pathToURI(const String& path) const

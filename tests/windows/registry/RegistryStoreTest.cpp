@@ -196,26 +196,28 @@ TEST_F(RegistryStore, FollowsALinkOnlyWhereItLeadsNeitherBackNorIntoTheCopy)
     EXPECT_EQ(listOf(open("to/away", read)->getKeyNames()), "");
 }
 
-TEST_F(RegistryStore, ReachesNoShorterNameThroughAZeroInOne)
+TEST_F(RegistryStore, ReachesNoOtherNameThroughOneThatWindowsCannotTakeWhole)
 {
     key.setText(L"s", L"a", L"kept");
-    key.setText(L"s\\k", L"inner", L"kept");
+    key.setText(L"s\\a", L"inner", L"kept");
     const P<IValueStore> store = open("s");
-    const String value = String::fromLatin1("a\0b", 3);
-    const String subKey = String::fromLatin1("k\0b", 3);
 
-    EXPECT_THROW(store->setString(value, "x"), CInvalidArgError);
-    EXPECT_THROW(store->openKey(subKey, readWrite), CInvalidArgError);
-    EXPECT_THROW(openURI("registry:HKEY_CURRENT_USER/Software/orlo.store/s/k%00b", readWrite), CInvalidArgError);
-    EXPECT_FALSE(store->hasValue(value));
-    EXPECT_TRUE(store->getString(value, null)->isNull());
-    EXPECT_FALSE(store->hasKey(subKey));
-    EXPECT_EQ(store->openKey(subKey, read), nullptr);
-    EXPECT_THROW(store->deleteValue(value), CFileNotFoundError);
-    EXPECT_THROW(store->deleteKey(subKey), CFileNotFoundError);
+    // Windows would read the first up to its zero, and UTF-16 has no room for the surrogate of the second.
+    const char32_t surrogate[] = {U'a', 0xD800, 0};
+    for (const String& name : {String::fromLatin1("a\0b", 3), String::fromUTF32(surrogate)}) {
+        EXPECT_THROW(store->setString(name, "x"), CInvalidArgError);
+        EXPECT_THROW(store->openKey(name, readWrite), CInvalidArgError);
+        EXPECT_FALSE(store->hasValue(name));
+        EXPECT_TRUE(store->getString(name, null)->isNull());
+        EXPECT_FALSE(store->hasKey(name));
+        EXPECT_EQ(store->openKey(name, read), nullptr);
+        EXPECT_THROW(store->deleteValue(name), CFileNotFoundError);
+        EXPECT_THROW(store->deleteKey(name), CFileNotFoundError);
+    }
+    EXPECT_THROW(openURI("registry:HKEY_CURRENT_USER/Software/orlo.store/s/a%00b", readWrite), CInvalidArgError);
 
     EXPECT_EQ(open("s", read)->getString("a", null), "kept");
-    EXPECT_EQ(open("s/k", read)->getString("inner", null), "kept");
+    EXPECT_EQ(open("s/a", read)->getString("inner", null), "kept");
 }
 
 } // namespace
