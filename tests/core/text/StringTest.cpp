@@ -165,6 +165,7 @@ TEST(StringConversions, DropWhatTheTargetLacks)
 
 TEST(StringConversions, WidenUTF8UpToItsFirstZeroAndLeaveOutWhatItCannotHold)
 {
+    using namespace std::string_literals;
     const std::string euros = [] {
         std::string all;
         for (int i = 0; i < 100; ++i)
@@ -173,7 +174,7 @@ TEST(StringConversions, WidenUTF8UpToItsFirstZeroAndLeaveOutWhatItCannotHold)
     }();
     const std::tuple<std::string, std::u16string, int> cases[] = {
         {"", u"", 0},
-        {"a zero in the second block\0, not read", u"a zero in the second block", 26},
+        {"a zero in the fourth block\0, not read"s, u"a zero in the fourth block", 26},
         {std::string("ab\0cdefghijk", 12), u"ab", 2},
         {"abc\xE0\x80\x80"
          "def",
