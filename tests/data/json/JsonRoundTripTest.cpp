@@ -7,6 +7,7 @@
 #include "data/variants/ScalarVariants.h"
 #include "tests/support/Text.h"
 
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,30 @@ TEST(JsonRoundTrip, KeepsLoneSurrogatesAsKeysAndAsValues)
         EXPECT_EQ(unitsIn(copy->getString(unitsOf(units), {})), units) << expected;
         const P<IArray> keys = copy->getKeys();
         EXPECT_EQ(unitsIn(castOrThrow<IString>(keys->get(1))), units) << expected;
+    }
+}
+
+// UTF-8 text can hold a surrogate's three bytes, which a file cannot: it would no longer be UTF-8, and all of its
+// text would be read as code-page text. The printer writes the escape, which reads back as that unit.
+TEST(JsonRoundTrip, EscapesTheSurrogatesThatUTF8TextHolds)
+{
+    const std::tuple<const char*, const char*, std::vector<wchar_t>> cases[] = {
+        {"\xED\xA0\x80", R"(\ud800)", {0xD800}},
+        {"a\xED\xBF\xBF"
+         "b\xC3\xA9",
+         "a\\udfffb\xC3\xA9",
+         {'a', 0xDFFF, 'b', 0xE9}},
+        {"\xED\xA0\xBD\xED\xB8\x80", R"(\ud83d\ude00)", {0xD83D, 0xDE00}}, // CESU-8 of U+1F600
+    };
+    for (const auto& [bytes, escaped, units] : cases) {
+        const auto array = newObject<CVariantArray>();
+        array->add(newObject<CVariantString>(String::fromUTF8(bytes)));
+
+        const std::string printed = toUTF8Bytes(print(array));
+        EXPECT_EQ(printed, std::string(R"([")") + escaped + R"("])");
+        const P<CVariantArray> copy = castOrThrow<CVariantArray>(parseBytes(printed));
+        ASSERT_EQ(copy->getCount(), 1) << escaped;
+        EXPECT_EQ(unitsIn(castOrThrow<CVariantString>(copy->get(0))->getValue()), units) << escaped;
     }
 }
 

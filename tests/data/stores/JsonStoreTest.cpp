@@ -2,6 +2,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/errors/CParseError.h"
+#include "core/text/StringConversions.h"
 #include "data/stores/CJsonValueStore.h"
 #include "tests/data/stores/FileStoreTest.h"
 #include "tests/support/Errors.h"
@@ -46,6 +47,22 @@ TEST_F(JsonStore, KeepsTheOldFileWhenAWriteFails)
         store->flush();
         EXPECT_EQ(readFile(), saved) << failAt;
     }
+}
+
+// A text that holds a surrogate as UTF-8 bytes must not make the file one that is read as code-page text.
+TEST_F(JsonStore, SavesAFileThatReadsBackAsUTF8WhateverItsTextsHold)
+{
+    const P<IValueStore> store = open();
+    store->setString("surrogate", String::fromUTF8("\xED\xA0\x80"));
+    store->setString("text", L"\u00E9\u20AC");
+    store->flush();
+    EXPECT_EQ(readFile(), "{\n\t\"surrogate\": \"\\ud800\",\n\t\"text\": \"\xC3\xA9\xE2\x82\xAC\"\n}");
+
+    const P<IValueStore> copy = open();
+    EXPECT_EQ(copy->getString("text", null), L"\u00E9\u20AC");
+    const String surrogate = toWCharString(copy->getString("surrogate", null));
+    ASSERT_EQ(surrogate->getByteLength(), 2);
+    EXPECT_EQ(*static_cast<const wchar_t*>(surrogate->getData()), 0xD800);
 }
 
 TEST_F(JsonStore, ReadsAFileWithoutAMarkAsUTF8WhereItCan)
