@@ -140,10 +140,16 @@ void CZORVSource::seek(double seconds)
         throw CLUMOError(formatText("CZORVSource::seek() - invalid time %g", seconds));
 
     const CMutexLock lock(m_mutex);
-    if (m_stream)
-        m_stream->seek(frameAt(seconds, m_stream->getFormat().sampleRate));
+    double start = seconds;
+    if (m_stream) {
+        const int rate = m_stream->getFormat().sampleRate;
+        const std::int64_t frame = frameAt(seconds, rate);
+        m_stream->seek(frame);
+        // A chunk is stamped with the time of its first frame, and a time within a frame begins with that frame.
+        start = static_cast<double>(frame) / rate;
+    }
     if (m_converter)
-        m_converter->setTimeOffset(seconds);
+        m_converter->setTimeOffset(start);
 }
 
 bool CZORVSource::isEndOfStream() const

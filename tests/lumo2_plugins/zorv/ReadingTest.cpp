@@ -72,7 +72,7 @@ TEST_F(Reading, SeeksToTheExactFrameAlsoAfterTheEnd)
         {(587 + 0.9) / 44100, 587},           {588 / 44100.0, 588}, {(44101 + 0.5) / 44100, 44101},
         {(frames - 0.1) / 44100, frames - 1},
     };
-    const PcmFormat formats[] = {kCDFormat, {44100, 1, 2}, {48000, 2, 2}, {22050, 2, 2}, {8000, 1, 2}};
+    const PcmFormat formats[] = {kCDFormat, {44100, 1, 2}, {48000, 2, 2}, {22050, 2, 2}, {8000, 1, 2}, {192000, 2, 2}};
     for (const PcmFormat& format : formats) {
         const P<IAudioSource> source = openTrack(1, format);
         // Reading first leaves input in the converter that the seek must not carry over.
@@ -80,11 +80,9 @@ TEST_F(Reading, SeeksToTheExactFrameAlsoAfterTheEnd)
         for (const auto& [seconds, frame] : seeks) {
             const Bytes rest(audio.begin() + 4 * frame, audio.end());
             source->seek(seconds);
-            if (format == kCDFormat)
-                EXPECT_TRUE(readToEnd(*source, frame / 44100.0) == rest) << frame;
-            else
-                EXPECT_TRUE(readToEnd(*source, seconds) == convertAtOnce(rest, format))
-                    << format.sampleRate << " Hz, " << frame;
+            // Converted or not, the first chunk is stamped with the time of the frame that it begins with.
+            const Bytes expected = format == kCDFormat ? rest : convertAtOnce(rest, format);
+            EXPECT_TRUE(readToEnd(*source, frame / 44100.0) == expected) << format.sampleRate << " Hz, " << frame;
         }
     }
 }
