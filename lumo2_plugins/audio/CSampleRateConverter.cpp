@@ -64,19 +64,39 @@ CSampleRateConverter::CSampleRateConverter(int sourceSampleRate, int sourceChann
 
 P<IAudioChunk> CSampleRateConverter::process(const void* data, int byteCount, int acmod)
 {
-    if (byteCount < 0)
-        throw CError(formatText("CSampleRateConverter: invalid byte count %d", byteCount));
-    checkSourceForm(m_source);
-    const ChannelConverter& converter = selectChannelConverter(acmod);
+    const ChannelConverter& converter = checkBlock(byteCount, acmod);
 
-    const ChannelBuffers input = data && byteCount > 0
-        ? appendMapped(converter, data, byteCount / m_source.getBytesPerFrame())
-        : appendSilence(m_source.sampleRate);
-    const P<IMemoryBlock> output = m_resampler ? resample(input) : toTargetForm(input);
+    const bool isSilence = !data || byteCount == 0;
+    const int frames = isSilence ? m_source.sampleRate : byteCount / m_source.getBytesPerFrame();
+    const ChannelBuffers input = isSilence ? appendSilence(frames) : appendMapped(converter, data, frames);
+    const P<IMemoryBlock> output = m_resampler ? resample(input, INT64_MAX) : toTargetForm(input);
+    return toChunk(input, frames, output);
+}
+
+P<IAudioChunk> CSampleRateConverter::processLast(const void* data, int byteCount, int acmod)
+{
+    const ChannelConverter& converter = checkBlock(byteCount, acmod);
+
+    const int frames = data ? byteCount / m_source.getBytesPerFrame() : 0;
+    if (!m_resampler) {
+        const ChannelBuffers input = appendMapped(converter, data, frames);
+        return toChunk(input, frames, toTargetForm(input));
+    }
+    // Silence after the end lets the filter reach the input's last frames; the output stops where the input does.
+    const ChannelBuffers input = appendMapped(converter, data, frames, m_resampler->getLength());
+    const std::int64_t owed = m_resampler->countOutputWithin(m_inputFramesSinceOffset + frames) - m_framesSinceOffset;
+    const P<IAudioChunk> chunk = toChunk(input, frames, resample(input, std::max<std::int64_t>(owed, 0)));
+    setTimeOffset(getTime());
+    return chunk;
+}
+
+P<IAudioChunk> CSampleRateConverter::toChunk(const ChannelBuffers& input, int inputFrames,
+                                             const P<IMemoryBlock>& output)
+{
     P<IAudioChunk> chunk = newObject<CAudioChunk>(getTime(), output);
-
     const int frames = output->getSize() / m_target.getBytesPerFrame();
     m_framesSinceOffset += frames;
+    m_inputFramesSinceOffset += inputFrames;
     if (m_resampler) {
         m_carriedFrames = input.getFrames() - m_resampler->advance(frames);
         m_previous = input;
@@ -90,6 +110,7 @@ void CSampleRateConverter::setTimeOffset(double seconds)
     startAfresh();
     m_timeOffset = seconds;
     m_framesSinceOffset = 0;
+    m_inputFramesSinceOffset = 0;
 }
 
 void CSampleRateConverter::startAfresh()
@@ -112,6 +133,14 @@ void CSampleRateConverter::mix(std::int16_t* target, const std::int16_t* source,
     std::transform(target, target + count, source, target, [attenuate](std::int16_t base, std::int16_t added) {
         return mixSamples(base, attenuate ? attenuated(added) : added);
     });
+}
+
+const ChannelConverter& CSampleRateConverter::checkBlock(int byteCount, int acmod) const
+{
+    if (byteCount < 0)
+        throw CError(formatText("CSampleRateConverter: invalid byte count %d", byteCount));
+    checkSourceForm(m_source);
+    return selectChannelConverter(acmod);
 }
 
 const ChannelConverter& CSampleRateConverter::selectChannelConverter(int acmod) const
@@ -142,7 +171,8 @@ ChannelBuffers CSampleRateConverter::appendSilence(int frames) const
     return input;
 }
 
-ChannelBuffers CSampleRateConverter::appendMapped(const ChannelConverter& converter, const void* data, int frames) const
+ChannelBuffers CSampleRateConverter::appendMapped(const ChannelConverter& converter, const void* data, int frames,
+                                                  int silentFrames) const
 {
     std::optional<ChannelBuffers> shortSamples;
     if (m_source.bytesPerSample != kShortSampleSize) {
@@ -150,14 +180,16 @@ ChannelBuffers CSampleRateConverter::appendMapped(const ChannelConverter& conver
         toShortSamples(data, m_source.bytesPerSample, samples);
         data = samples.data();
     }
-    ChannelBuffers input = extendCarried(frames);
-    converter.convert(data, frames, input[0].last(frames).data(), input.getFrames());
+    ChannelBuffers input = extendCarried(frames + silentFrames);
+    converter.convert(data, frames, input[0].data() + m_carriedFrames, input.getFrames());
+    for (int channel = 0; channel < m_target.channels; ++channel)
+        std::ranges::fill(input[channel].last(silentFrames), 0);
     return input;
 }
 
-P<IMemoryBlock> CSampleRateConverter::resample(const ChannelBuffers& input) const
+P<IMemoryBlock> CSampleRateConverter::resample(const ChannelBuffers& input, std::int64_t maxFrames) const
 {
-    const std::int64_t frames = m_resampler->countOutput(input.getFrames());
+    const std::int64_t frames = std::clamp<std::int64_t>(m_resampler->countOutput(input.getFrames()), 0, maxFrames);
     // Stereo frames of 16 bits, the common target, come from the resampler as they are, without a copy.
     if (m_target.channels == kStereo && m_target.bytesPerSample == kShortSampleSize && !m_planarOutput) {
         const ChannelBuffers output(*m_memoryManager, kStereo, frames);

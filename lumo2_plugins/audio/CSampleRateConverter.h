@@ -33,6 +33,12 @@ public:
     /// Throws CError when the source's width or channels cannot be converted. A failure changes nothing.
     orlo::P<audio::IAudioChunk> process(const void* data, int byteCount, int acmod);
 
+    /// Converts the stream's last block, which may be empty, together with what the filter holds back of it: the
+    /// chunk ends where the input ends. What follows is converted as after a seek to that time.
+    ///
+    /// Throws as `process` does.
+    orlo::P<audio::IAudioChunk> processLast(const void* data, int byteCount, int acmod);
+
     /// Starts afresh at this time, as after a seek: what follows is converted as by a new converter, and stamped from
     /// `seconds` on. Nothing from before is carried over.
     void setTimeOffset(double seconds);
@@ -44,16 +50,23 @@ public:
     static void mix(std::int16_t* target, const std::int16_t* source, int count, bool attenuate);
 
 private:
+    /// Throws CError for a block that cannot be converted; otherwise gives its channel converter.
+    const ChannelConverter& checkBlock(int byteCount, int acmod) const;
     const ChannelConverter& selectChannelConverter(int acmod) const;
 
     /// Each gives the carried input followed by so many frames: uninitialised, silent, or mapped from `data`.
     ChannelBuffers extendCarried(int frames) const;
     ChannelBuffers appendSilence(int frames) const;
-    ChannelBuffers appendMapped(const ChannelConverter& converter, const void* data, int frames) const;
+    ChannelBuffers appendMapped(const ChannelConverter& converter, const void* data, int frames,
+                                int silentFrames = 0) const;
 
-    /// Each gives the chunk's block.
-    orlo::P<orlo::IMemoryBlock> resample(const ChannelBuffers& input) const;
+    /// Each gives the chunk's block, the first of at most so many frames.
+    orlo::P<orlo::IMemoryBlock> resample(const ChannelBuffers& input, std::int64_t maxFrames) const;
     orlo::P<orlo::IMemoryBlock> toTargetForm(const ChannelBuffers& output) const;
+
+    /// Stamps the output of so many input frames, and moves past both.
+    orlo::P<audio::IAudioChunk> toChunk(const ChannelBuffers& input, int inputFrames,
+                                        const orlo::P<orlo::IMemoryBlock>& output);
 
     orlo::P<orlo::IMemoryManager> m_memoryManager;
     audio::PcmFormat m_source;
@@ -68,6 +81,7 @@ private:
 
     double m_timeOffset = 0.0;
     std::int64_t m_framesSinceOffset = 0;
+    std::int64_t m_inputFramesSinceOffset = 0;
 };
 
 } // namespace lumo2::samplerateconverter

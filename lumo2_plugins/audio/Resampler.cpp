@@ -266,6 +266,12 @@ std::int64_t Resampler::countOutput(int inputFrames) const
     return ticksLeft > 0 ? (ticksLeft + m_ticksPerOutputFrame - 1) / m_ticksPerOutputFrame : 0;
 }
 
+std::int64_t Resampler::countOutputWithin(std::int64_t inputFrames) const
+{
+    const std::int64_t ticks = inputFrames * m_ticksPerInputFrame;
+    return ticks > 0 ? (ticks + m_ticksPerOutputFrame - 1) / m_ticksPerOutputFrame : 0;
+}
+
 void Resampler::resample(const ChannelBuffers& input, const ChannelBuffers& output) const
 {
     resampleInto(input, output.getFrames(), {&output, nullptr});

@@ -26,8 +26,15 @@ public:
     /// The frames of silence to put before a stream, so that its first output frame lies at its first input frame.
     int getLeadIn() const { return m_bank->getCentre(); }
 
+    /// The input frames that one output frame is filtered from.
+    int getLength() const { return m_bank->getRowLength(); }
+
     /// How many output frames so many input frames yield from the current position.
     std::int64_t countOutput(int inputFrames) const;
+
+    /// How many output frames begin within so many input frames of a stream, counted from where a new resampler
+    /// begins.
+    std::int64_t countOutputWithin(std::int64_t inputFrames) const;
 
     /// Fills each channel of `output` from the same channel of `input`. The output has no more frames than
     /// `countOutput` allows for the input's.

@@ -170,6 +170,9 @@ P<IAudioChunk> CZORVSource::getNextAudioChunk()
     const P<IMemoryBlock> block = readBlock();
     if (!m_converter)
         return newObject<CAudioChunk>(static_cast<double>(position) / getSampleRate(), block);
+    // The filter holds back the last few frames of its input until it is told that no more follows.
+    if (m_stream->isAtEnd())
+        return m_converter->processLast(block->getData(), block->getSize(), samplerateconverter::kAnyAcmod);
     // The converter would take an empty block for a flush, and add a second of silence.
     if (block->getSize() == 0)
         return newObject<CAudioChunk>(m_converter->getTime(), block);

@@ -124,6 +124,42 @@ TEST(Resampler, GivesWhatAPlainFilterGivesInEveryChannel)
     }
 }
 
+TEST(Resampler, EndsWhereTheLastBlockEnds)
+{
+    std::minstd_rand random;
+    for (const int rate : {8000, 22050, 44099, 48000, 192000}) {
+        for (const int channels : {1, 2, 3}) {
+            const int frames = 9000 + static_cast<int>(random() % 100);
+            Samples input(static_cast<std::size_t>(channels) * frames);
+            std::ranges::generate(input, [&] { return static_cast<std::int16_t>(random()); });
+            // The frames whose time lies before the end of the input.
+            const auto outputFrames = static_cast<std::size_t>(std::ceil(static_cast<double>(frames) * rate / kRate));
+
+            // The last block holds the end of the input, or nothing at all.
+            for (const int split : {5000, frames}) {
+                const auto converter = makeConverter({kRate, channels, 2}, {rate, channels, 2});
+                const auto end = input.begin() + static_cast<std::ptrdiff_t>(channels) * split;
+                Samples output = convert(*converter, Samples(input.begin(), end));
+                const Samples last(end, input.end());
+                const Samples tail = samplesOf(
+                    *converter->processLast(last.data(), static_cast<int>(last.size() * sizeof(std::int16_t)), -1));
+                output.insert(output.end(), tail.begin(), tail.end());
+                ASSERT_EQ(output.size(), outputFrames * channels) << rate << " Hz, " << channels << " channels";
+                EXPECT_DOUBLE_EQ(converter->getTime(), static_cast<double>(outputFrames) / rate) << rate;
+
+                for (int channel = 0; channel < channels; ++channel) {
+                    Samples silenceAfter = samplesOfChannel(input, channel, channels);
+                    silenceAfter.resize(frames + 100);
+                    Samples expected = filterPlainly(silenceAfter, rate);
+                    expected.resize(outputFrames);
+                    EXPECT_TRUE(samplesOfChannel(output, channel, channels) == expected)
+                        << rate << " Hz, channel " << channel << " of " << channels << ", split at " << split;
+                }
+            }
+        }
+    }
+}
+
 TEST(Resampler, SharesTheBankOfAPairOfRates)
 {
     constexpr int kThreads = 4;

@@ -3,6 +3,7 @@
 #include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
 #include "tests/support/StartingLine.h"
 
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -15,7 +16,7 @@ Bytes convertAtOnce(const Bytes& audio, const PcmFormat& to)
 {
     const auto converter = newObject<samplerateconverter::CSampleRateConverter>(44100, 2, 2, to.sampleRate, to.channels,
                                                                                 to.bytesPerSample, nullptr, false);
-    return bytesOf(*converter->process(audio.data(), static_cast<int>(audio.size()), -1));
+    return bytesOf(*converter->processLast(audio.data(), static_cast<int>(audio.size()), -1));
 }
 
 TEST_F(Reading, GivesASecondAtATimeAndThenTheEnd)
@@ -96,9 +97,9 @@ TEST_F(Reading, ConvertsTheWholeTrackAsIfItWereOneBlock)
         const Bytes bytes = readToEnd(*source);
         EXPECT_TRUE(bytes == convertAtOnce(disc.audio(1), format)) << format.sampleRate;
 
-        const double seconds = static_cast<double>(bytes.size()) / format.getBytesPerFrame() / format.sampleRate;
-        const double filterSeconds = format.sampleRate == 44100 ? 0.0 : 16.0 / std::min(format.sampleRate, 44100);
-        EXPECT_NEAR(seconds, 160 / 75.0 - filterSeconds / 2, filterSeconds / 2 + 1e-9) << format.sampleRate;
+        // 160 sectors of 588 frames: the frames of the whole track, up to its last, at any rate.
+        const auto frames = static_cast<std::size_t>(std::ceil(94080.0 * format.sampleRate / 44100));
+        EXPECT_EQ(bytes.size(), frames * format.getBytesPerFrame()) << format.sampleRate;
     }
 }
 
@@ -106,7 +107,8 @@ TEST_F(Reading, AddsNothingWhenTheLibraryFindsTheEndByAnEmptyRead)
 {
     for (const PcmFormat& format : {kCDFormat, PcmFormat{48000, 2, 2}}) {
         const P<IAudioSource> source = openTrack(2, format);
-        ZORV_StandInFail("ZORV_PCMAudioStreamIsEndOfStream", 1, 1);
+        // Not at the end until a read has found nothing: the converted source asks once more, after each read.
+        ZORV_StandInFail("ZORV_PCMAudioStreamIsEndOfStream", 1, format == kCDFormat ? 1 : 2);
         EXPECT_TRUE(readToEnd(*source) == convertAtOnce(disc.audio(2), format)) << format.sampleRate;
     }
     EXPECT_EQ(ZORV_StandInCountCalls("ZORV_PCMAudioStreamRead"), 4);

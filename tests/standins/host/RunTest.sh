@@ -48,7 +48,7 @@ cmp -i 44:$((80 * 2352 + 88200)) 'ein Stück 音.wav' 'my dïsc/a.bin'
 # Converted, to an odd number of bytes, on a terminal.
 screen=$(RUN=$run SHEET=$sheet script -qec '"$RUN" "$SHEET" --rate 16000 --channels 1 --bits 8' /dev/null </dev/null)
 [[ $screen == *Reading:*Wrote* ]]
-[[ $(describe Track01.wav) == 'RIFF 17096 WAVEfmt  16 1 1 16000 16000 1 8 data 17059 17104' ]]
+[[ $(describe Track01.wav) == 'RIFF 17104 WAVEfmt  16 1 1 16000 16000 1 8 data 17067 17112' ]]
 
 # From a folder that Windows cannot name, reached through a link.
 mkdir 'my dïsc/what?'
