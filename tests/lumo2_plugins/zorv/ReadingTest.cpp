@@ -131,10 +131,12 @@ TEST_F(Reading, WorksOnSeveralThreadsAtOnce)
     StartingLine start(kThreads);
     std::vector<std::jthread> threads;
     for (int i = 0; i < kThreads; ++i) {
-        threads.emplace_back([&, track = 1 + i % 3] {
+        // Half of them convert, and share one filter.
+        threads.emplace_back([&, track = 1 + i % 3, format = i % 2 == 0 ? kCDFormat : PcmFormat{48000, 2, 2}] {
+            const Bytes expected = format == kCDFormat ? disc.audio(track) : convertAtOnce(disc.audio(track), format);
             start.arriveAndWait();
             for (int round = 0; round < 5; ++round)
-                EXPECT_TRUE(readToEnd(*openTrack(track)) == disc.audio(track));
+                EXPECT_TRUE(readToEnd(*openTrack(track, format)) == expected) << format.sampleRate;
         });
     }
 }
