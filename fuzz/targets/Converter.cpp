@@ -1,4 +1,5 @@
-// Any format is converted or refused, how the input is cut into blocks changes no sample, and the output keeps time.
+// Any format is converted or refused, how the input is cut into blocks changes no sample, and the output keeps time
+// up to the end of the input.
 
 #include "core/errors/CError.h"
 #include "fuzz/Fuzz.h"
@@ -40,7 +41,9 @@ std::optional<std::string> convert(const Conversion& conversion, std::string_vie
             // A block of its own, so that reading beyond it is noticed.
             const std::string_view part = bytes.substr(done, blockSize);
             const std::vector<char> block(part.begin(), part.end());
-            const auto chunk = converter->process(block.data(), static_cast<int>(block.size()), acmod);
+            const bool isLast = done + blockSize >= bytes.size();
+            const auto chunk = isLast ? converter->processLast(block.data(), static_cast<int>(block.size()), acmod)
+                                      : converter->process(block.data(), static_cast<int>(block.size()), acmod);
             const auto* samples = reinterpret_cast<const char*>(chunk->getData());
             output.append(samples, samples + chunk->getSize());
         }
@@ -50,17 +53,13 @@ std::optional<std::string> convert(const Conversion& conversion, std::string_vie
     }
 }
 
-double secondsOf(const std::string& bytes, const PcmFormat& format)
-{
-    return static_cast<double>(std::ssize(bytes) / format.getBytesPerFrame()) / format.sampleRate;
-}
-
+/// The output has every frame that begins before the input ends.
 void checkDuration(const Conversion& conversion, const std::string& input, const std::string& output)
 {
-    constexpr double kFilterLength = 16;
-    const double heldBack = secondsOf(input, conversion.from) - secondsOf(output, conversion.to);
-    require(heldBack >= 0);
-    require(heldBack <= kFilterLength / std::min(conversion.from.sampleRate, conversion.to.sampleRate));
+    const std::int64_t inputFrames = std::ssize(input) / conversion.from.getBytesPerFrame();
+    const std::int64_t outputFrames = std::ssize(output) / conversion.to.getBytesPerFrame();
+    const std::int64_t sourceRate = conversion.from.sampleRate;
+    require(outputFrames == (inputFrames * conversion.to.sampleRate + sourceRate - 1) / sourceRate);
 }
 
 } // namespace
