@@ -142,6 +142,8 @@ TEST_F(WorkLoop, DoesNotStartATickWithinATickThatOutlastsTheTimer)
 
 TEST_F(WorkLoop, LetsGoOfItsLockWheneverItCallsOut)
 {
+    // Each look at the lock takes a thread, and on a busy machine a tick of the timer would come between them.
+    system->setUseWindowTimer(false);
     const auto expectFree = [&] { log += isLockFree() ? "f" : "L"; };
     addWorker("", expectFree);
     onMessage = expectFree;
