@@ -56,6 +56,8 @@ protected:
 
     ~WorkLoop() override
     {
+        // What a test left in the queue reaches the window below, and must not call the test's own code any more.
+        onMessage = [] {};
         window.reset();
         system.reset();
         pumpLikeAHost();
