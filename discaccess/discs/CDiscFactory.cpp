@@ -33,7 +33,7 @@ P<IDisc> CDiscFactory::openDisc(ZORV_HANDLE drive, const IURI& root) const
 
 DiscOpening CDiscFactory::startOpening() const
 {
-    return DiscOpening(m_openTimeout);
+    return DiscOpening(m_clock, m_openTimeout);
 }
 
 std::optional<P<IDisc>> CDiscFactory::tryOpenDisc(ZORV_HANDLE drive, const IURI& root)

@@ -14,8 +14,11 @@ class CDiscFactory final : public CBase {
 public:
     static constexpr std::chrono::seconds kOpenTimeout{10};
 
+    /// Takes the time manager now, so that a drive manager's step never creates it: that looks up system functions,
+    /// which waits for the loader's lock, and an unload holds that lock while it waits for the step.
     explicit CDiscFactory(std::chrono::milliseconds openTimeout = kOpenTimeout)
         : m_openTimeout(openTimeout)
+        , m_clock(orlo::getTimeManager())
     {
     }
 
@@ -34,6 +37,7 @@ public:
 
 private:
     const std::chrono::milliseconds m_openTimeout;
+    const P<orlo::ITimeManager> m_clock;
 };
 
 /// The process-wide disc factory.

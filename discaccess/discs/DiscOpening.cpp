@@ -1,19 +1,10 @@
 #include "discaccess/discs/DiscOpening.h"
 
-#include "core/platform/ITimeManager.h"
-
 namespace zorvpp {
-namespace {
 
-std::int64_t now()
-{
-    return orlo::getTimeManager()->getTimeMs();
-}
-
-} // namespace
-
-DiscOpening::DiscOpening(std::chrono::milliseconds timeout)
-    : m_deadlineMs(now() + timeout.count())
+DiscOpening::DiscOpening(orlo::P<orlo::ITimeManager> clock, std::chrono::milliseconds timeout)
+    : m_clock(std::move(clock))
+    , m_deadlineMs(now() + timeout.count())
     , m_nextAttemptMs(now())
 {
 }

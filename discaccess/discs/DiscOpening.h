@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/object/P.h"
+#include "core/platform/ITimeManager.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -11,7 +14,7 @@ class DiscOpening {
 public:
     static constexpr std::chrono::milliseconds kRetryInterval{500};
 
-    explicit DiscOpening(std::chrono::milliseconds timeout);
+    DiscOpening(orlo::P<orlo::ITimeManager> clock, std::chrono::milliseconds timeout);
 
     /// Whether the next attempt is due.
     bool isDue() const;
@@ -21,6 +24,9 @@ public:
     void postpone();
 
 private:
+    std::int64_t now() const { return m_clock->getTimeMs(); }
+
+    const orlo::P<orlo::ITimeManager> m_clock;
     const std::int64_t m_deadlineMs;
     std::int64_t m_nextAttemptMs;
 };

@@ -369,5 +369,36 @@ TEST(Unloading, WhileAnotherThreadChecksASlowDiscThatFailsNeitherCrashesNorHangs
     }
 }
 
+TEST(Unloading, WhileAnotherThreadFirstSeesADiscArriveNeitherHangsNorLeavesAHandle)
+{
+    const DiscImage disc{{{.sectors = 10}}};
+    const StandInDrives drives{L"R:"};
+    std::optional<LoadedPlugin> loaded(std::in_place);
+    ModuleImage(loaded->library.get()).replaceImport("GetTickCount", fastClock);
+    std::promise<DWORD> waited;
+    std::promise<void> go;
+
+    // Its open of the empty drive makes the plug-in's windows its own, and opens no disc.
+    std::thread host([&] {
+        EXPECT_EQ(failureOfOpen(*loaded->createSource("file:///R:/Track01.cda")), kNoDisc);
+        waited.set_value(GetCurrentThreadId());
+        go.get_future().wait();
+        win32::broadcastVolumes(DBT_DEVICEARRIVAL, "R");
+        HostLoop().runUntil();
+    });
+    const DWORD hostId = waited.get_future().get();
+    ZORV_StandInInsert(L"R:", disc.items().c_str());
+    const int calls = countCalls("ZORV_DriveCheckDisc");
+    ZORV_StandInDelay("ZORV_DriveCheckDisc", 300);
+    go.set_value();
+    awaitCall("ZORV_DriveCheckDisc", calls);
+
+    // Within its look into the drive, which sees the disc.
+    std::future<void> unloading = std::async(std::launch::async, [&] { loaded.reset(); });
+    ASSERT_EQ(unloading.wait_for(20s), std::future_status::ready) << "the unload waits for good";
+    PostThreadMessageW(hostId, WM_QUIT, 0, 0);
+    host.join();
+}
+
 } // namespace
 } // namespace lumo2
