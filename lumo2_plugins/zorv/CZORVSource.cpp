@@ -104,7 +104,7 @@ void CZORVSource::open()
     }
     // Two threads that open one source wait for one disc, and share what came of it.
     if (otherAttempt.valid())
-        return otherAttempt.get();
+        return awaitOtherWait(otherAttempt);
 
     LogLines log(*m_host);
     try {

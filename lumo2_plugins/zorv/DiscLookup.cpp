@@ -41,4 +41,14 @@ P<IDisc> waitForDisc(IDrive& drive)
     }
 }
 
+void awaitOtherWait(const std::shared_future<void>& wait)
+{
+    // What the other thread handles meanwhile may send to this one, and wait for the answer.
+    while (wait.wait_for(std::chrono::seconds::zero()) != std::future_status::ready) {
+        getSystem()->processPendingMessage();
+        getThreadManager()->yield(true);
+    }
+    wait.get();
+}
+
 } // namespace lumo2::zorv

@@ -4,6 +4,7 @@
 #include "tests/support/windows/MessageListener.h"
 #include "tests/support/windows/VolumeBroadcast.h"
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <numeric>
@@ -255,6 +256,68 @@ TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)
     SetTimer(nullptr, 0, 10, openAgain);
     EXPECT_THROW(source->open(), CLUMOError) << "a blank disc has no track";
     EXPECT_EQ(nestedFailure, "CZORVSource::open() - called while the source waits for its disc");
+}
+
+/// A host's window, which runs a function for each WM_APP message.
+class HostWindow {
+public:
+    explicit HostWindow(std::function<void()> onApp)
+        : m_onApp(std::move(onApp))
+    {
+        WNDCLASSW description{};
+        description.lpfnWndProc = &procedure;
+        description.lpszClassName = L"test.Host";
+        RegisterClassW(&description);
+        m_handle = CreateWindowExW(0, description.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                   nullptr);
+        SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_onApp));
+    }
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
+    ~HostWindow() { DestroyWindow(m_handle); }
+
+    HWND handle() const { return m_handle; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* onApp = reinterpret_cast<const std::function<void()>*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (message != WM_APP || !onApp)
+            return DefWindowProcW(window, message, wParam, lParam);
+        (*onApp)();
+        return 0;
+    }
+
+    std::function<void()> m_onApp;
+    HWND m_handle = nullptr;
+};
+
+TEST_F(HostThread, ASecondOpenThatSharesTheWaitAnswersWhatTheWaitingThreadSendsIt)
+{
+    ModuleImage(library.get()).replaceImport("GetTickCount", fastClock);
+    const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
+    int sentToThisThread = 0;
+    const HostWindow window([&] { ++sentToThisThread; });
+    static HWND target;
+    static std::atomic<bool> isSharing;
+    target = window.handle();
+    isSharing = false;
+
+    // A host's timer on the waiting thread tells this thread's window, as a worker tells its host's main window.
+    std::future<std::string> waiting = std::async(std::launch::async, [&] {
+        const TIMERPROC tell = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+            if (isSharing && KillTimer(nullptr, timer))
+                SendMessageW(target, WM_APP, 0, 0);
+        };
+        SetTimer(nullptr, 0, 10, tell);
+        return failureOfOpen(*source);
+    });
+    awaitCall("ZORV_DriveCheckDisc");
+    isSharing = true;
+    EXPECT_EQ(failureOfOpen(*source), kNoDisc);
+    ASSERT_EQ(waiting.wait_for(20s), std::future_status::ready);
+    EXPECT_EQ(waiting.get(), kNoDisc);
+    EXPECT_EQ(sentToThisThread, 1);
 }
 
 /// A window that answers each of its messages with another, once its timer has started it.
