@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kLogLevel = 2;
 constexpr int kFramesPerRead = 44'100;
+constexpr char kNoDiscText[] = "CZORVSource::open() - could not fetch disc";
 
 /// At any sample rate, a time below this has a frame index that fits 64 bits.
 constexpr double kMaxSeekSeconds = UINT32_MAX;
@@ -103,8 +104,11 @@ void CZORVSource::open()
         }
     }
     // Two threads that open one source wait for one disc, and share what came of it.
-    if (otherAttempt.valid())
-        return awaitOtherWait(otherAttempt);
+    if (otherAttempt.valid()) {
+        if (!awaitOtherWait(otherAttempt))
+            throw CLUMOError(kNoDiscText);
+        return;
+    }
 
     LogLines log(*m_host);
     try {
@@ -206,7 +210,7 @@ void CZORVSource::finishOpening(P<zorvpp::IDisc> disc, LogLines& log)
     const CMutexLock lock(m_mutex);
     m_disc = std::move(disc);
     if (!m_disc)
-        throw CLUMOError("CZORVSource::open() - could not fetch disc");
+        throw CLUMOError(kNoDiscText);
 
     PcmStream stream(m_disc->getHandle(), m_track, m_readSpeed);
     m_length = stream.getLength();

@@ -41,14 +41,20 @@ P<IDisc> waitForDisc(IDrive& drive)
     }
 }
 
-void awaitOtherWait(const std::shared_future<void>& wait)
+bool awaitOtherWait(const std::shared_future<void>& wait)
 {
-    // What the other thread handles meanwhile may send to this one, and wait for the answer.
+    // What the other thread handles meanwhile may send to this one, and wait for the answer. It may also wait for this
+    // thread's own disc wait, which this one holds up: when both threads' timers open each other's source, neither
+    // wait could ever end without a limit here.
+    const DWORD start = GetTickCount();
     while (wait.wait_for(std::chrono::seconds::zero()) != std::future_status::ready) {
+        if (GetTickCount() - start > kDiscWaitMs)
+            return false;
         getSystem()->processPendingMessage();
         getThreadManager()->yield(true);
     }
     wait.get();
+    return true;
 }
 
 } // namespace lumo2::zorv

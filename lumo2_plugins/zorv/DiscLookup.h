@@ -15,7 +15,7 @@ const orlo::P<zorvpp::CDriveManager>& getDriveManager();
 orlo::P<zorvpp::IDisc> waitForDisc(zorvpp::IDrive& drive);
 
 /// Waits for another thread's wait to end, handling the calling thread's window messages meanwhile as that wait does,
-/// and rethrows what it threw.
-void awaitOtherWait(const std::shared_future<void>& wait);
+/// and rethrows what it threw. Gives up after as long as a wait for the disc may take: false.
+bool awaitOtherWait(const std::shared_future<void>& wait);
 
 } // namespace lumo2::zorv

@@ -9,6 +9,7 @@
 #include <future>
 #include <numeric>
 #include <thread>
+#include <utility>
 
 namespace lumo2 {
 namespace {
@@ -239,6 +240,66 @@ TEST_F(HostThread, ALoggerThatWaitsForAThreadThatAsksTheSourceHoldsUpNeither)
     EXPECT_TRUE(wasAnswered);
     host->onLine = {};
     DestroyWindow(logWindow);
+}
+
+/// Two threads, each opening a source of an empty drive, whose timers open each other's source once both wait.
+class CrossOpening {
+public:
+    CrossOpening(const P<IAudioSource>& first, const P<IAudioSource>& second)
+    {
+        s_sources[0] = first;
+        s_sources[1] = second;
+        s_waiting = 0;
+    }
+    CrossOpening(const CrossOpening&) = delete;
+    CrossOpening& operator=(const CrossOpening&) = delete;
+    ~CrossOpening()
+    {
+        for (P<IAudioSource>& source : s_sources)
+            source.reset();
+    }
+
+    /// What the open of source `me` and, within its wait, that of the other source failed with.
+    static std::string run(int me)
+    {
+        t_me = me;
+        SetTimer(nullptr, 0, 10, &openTheOther);
+        std::string failure = failureOfOpen(*s_sources[me]);
+        return failure + " / " + s_nestedFailures[me];
+    }
+
+private:
+    static void CALLBACK openTheOther(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        // The timer ticks only while its thread waits.
+        if (!std::exchange(t_hasCounted, true))
+            ++s_waiting;
+        if (s_waiting == 2 && KillTimer(nullptr, timer))
+            s_nestedFailures[t_me] = failureOfOpen(*s_sources[1 - t_me]);
+    }
+
+    static inline P<IAudioSource> s_sources[2];
+    static inline std::string s_nestedFailures[2];
+    static inline std::atomic<int> s_waiting = 0;
+    static inline thread_local int t_me = 0;
+    static inline thread_local bool t_hasCounted = false;
+};
+
+TEST(HostThreads, TwoThreadsWhoseTimersOpenEachOthersWaitingSourceBothEndInTime)
+{
+    const StandInDrives drives(L"P:|Q:");
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
+    const CrossOpening opening(loaded.createSource("file:///P:/Track01.cda"),
+                               loaded.createSource("file:///Q:/Track01.cda"));
+
+    std::future<std::string> first = std::async(std::launch::async, &CrossOpening::run, 0);
+    std::future<std::string> second = std::async(std::launch::async, &CrossOpening::run, 1);
+    ASSERT_EQ(first.wait_for(20s), std::future_status::ready);
+    ASSERT_EQ(second.wait_for(20s), std::future_status::ready);
+    const std::string bothNoDisc = kNoDisc + std::string(" / ") + kNoDisc;
+    EXPECT_EQ(first.get(), bothNoDisc);
+    EXPECT_EQ(second.get(), bothNoDisc);
 }
 
 TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)
