@@ -83,24 +83,31 @@ bool CZORVSource::isOpen() const
 
 void CZORVSource::open()
 {
+    LogLines(*m_host).add(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
     std::promise<void> attempt;
     std::shared_future<void> otherAttempt;
     P<zorvpp::IDrive> drive;
-    {
+    for (bool isStarted = false; !isStarted;) {
         LogLines log(*m_host);
         const CMutexLock lock(m_mutex);
-        log.add(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
         if (m_stream)
             return;
         if (m_opening.valid()) {
             if (m_openingThread == std::this_thread::get_id())
                 throw CLUMOError("CZORVSource::open() - called while the source waits for its disc");
             otherAttempt = m_opening;
+            if (!m_isClosedDuringWait)
+                break;
+            // That attempt ends closed: an open after the close follows it rather than share it.
+            const CMutexUnlock unlock(m_mutex);
+            awaitEnd(otherAttempt);
+            otherAttempt = {};
         } else {
             startOpening(log);
             drive = m_drive;
             m_opening = attempt.get_future().share();
             m_openingThread = std::this_thread::get_id();
+            isStarted = true;
         }
     }
     // Two threads that open one source wait for one disc, and share what came of it.
@@ -120,6 +127,16 @@ void CZORVSource::open()
     }
     endAttempt(log);
     attempt.set_value();
+}
+
+void CZORVSource::awaitEnd(const std::shared_future<void>& attempt)
+{
+    try {
+        while (!awaitOtherWait(attempt))
+            continue;
+    } catch (...) {
+        // What that attempt came to is the outcome of an open before the close.
+    }
 }
 
 void CZORVSource::close()

@@ -65,6 +65,8 @@ private:
     void finishOpening(orlo::P<zorvpp::IDisc> disc, LogLines& log);
     void endAttempt(LogLines& log);
     void closeStream(LogLines& log);
+    /// Waits for another thread's attempt to end, whatever it came to.
+    static void awaitEnd(const std::shared_future<void>& attempt);
     orlo::P<Converter> createConverter(const audio::PcmFormat& streamFormat) const;
     orlo::P<orlo::IMemoryBlock> readBlock();
 

@@ -208,6 +208,20 @@ TEST_F(HostThread, ACloseDuringAnotherThreadsWaitTakesEffectOnceTheOpenIsOver)
     EXPECT_EQ(log.back(), "2: CZORVSource: file:///Q:/Track01.cda closed");
 }
 
+TEST_F(HostThread, AnOpenAfterACloseDuringAnotherThreadsWaitLeavesTheSourceOpen)
+{
+    const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
+    std::future<void> opening = std::async(std::launch::async, [&] { source->open(); });
+    awaitCall("ZORV_DriveCheckDisc");
+    source->close();
+    ZORV_StandInInsert(L"Q:", disc.items().c_str());
+    source->open();
+    opening.get();
+
+    EXPECT_TRUE(source->isOpen()) << "the open came after the close";
+    EXPECT_EQ(readToEnd(*source).size(), 2 * kBytesPerSecond + 10 * 2352);
+}
+
 TEST_F(HostThread, ALoggerThatWaitsForAThreadThatAsksTheSourceHoldsUpNeither)
 {
     // A host's log window, which this thread serves.
