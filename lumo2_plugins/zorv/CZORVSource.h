@@ -20,9 +20,10 @@ namespace lumo2::zorv {
 ///
 /// Whatever touches the stream holds the source's mutex, but not while `open` waits for the disc: a query or a read
 /// meanwhile finds the source not open yet, a close takes effect once the wait is over, as if it had come after the
-/// `open`, and another `open` waits for the same disc and shares the outcome. An `open` from within the wait's own
-/// message handling, on the same thread, throws CLUMOError. The getters and properties never wait. The host's logger
-/// is called with no lock of the source held.
+/// `open`, and another `open` waits for the same disc and shares the outcome, or throws CLUMOError when none came
+/// within a disc wait's limit; an `open` after such a close waits for that attempt to end and then makes its own. An
+/// `open` from within the wait's own message handling, on the same thread, throws CLUMOError. The getters and
+/// properties never wait. The host's logger is called with no lock of the source held.
 class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
 public:
     /// Copies the URI (see TrackURI.h), and touches no drive.
