@@ -6,7 +6,7 @@
 #include "core/io/IURI.h"
 #include "core/io/StreamCopy.h"
 #include "core/object/Cast.h"
-#include "core/text/FormatText.h"
+#include "data/filesystem/AsideNames.h"
 #include "data/filesystem/CFileSystemManager.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/ICopyProgressListener.h"
@@ -18,7 +18,6 @@
 #include "data/streams/IReplacementStream.h"
 #include "data/streams/IStreamManager.h"
 #include "data/uri/CURI.h"
-#include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 
 #include <exception>
 
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int kBlockSize = 65536;
 /// Names are random, so that a name that is taken is soon passed by.
-constexpr int kNameAttempts = 16;
 
 constexpr Message kFileExists{"orlo.CFileSystemManager.CopyFile.Error.FileExists",
                               "Error copying file '%SRC%' to '%DEST%'. The file already exists."};
@@ -374,8 +372,8 @@ void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& sourc
 /// another entry has is passed by: that entry would be taken for the copy, and deleted with it.
 P<IURI> CFileSystemManager::besideURI(const IURI& entry) const
 {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const String name = formatText("~%08X.tmp", getRandomNumberGenerator()->next());
+    for (int attempt = 0; attempt < kAsideNameAttempts; ++attempt) {
+        const String name = makeAsideName();
         const P<IURI> file = placeBeside(entry, name);
         const P<IURI> folder = placeBeside(entry, name + "/");
         if (!fileExists(*file) && !folderExists(*folder))

@@ -2,17 +2,14 @@
 
 #include "core/errors/CFileAccessDeniedError.h"
 #include "core/errors/CStreamClosedError.h"
+#include "data/filesystem/AsideNames.h"
 #include "data/uri/CURI.h"
 #include "windows/files/LocalPath.h"
 #include "windows/files/LocalRename.h"
-#include "windows/files/Names.h"
 #include "windows/support/Win32Error.h"
 
 namespace orlo::win32 {
 namespace {
-
-/// How many names a new file beside the target may try.
-constexpr int kAttempts = 100;
 
 /// Makes a new, empty file beside the target, so that the move stays on its volume and in its folder's rights. A file
 /// that has the name already, such as another process's that drew the same number, is not emptied: another name is
@@ -20,8 +17,8 @@ constexpr int kAttempts = 100;
 P<IURI> createAside(const IURI& target)
 {
     DWORD error = NO_ERROR;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        P<IURI> aside = newObject<CURI>(null, makeRandomName(L"~", L".tmp"));
+    for (int attempt = 0; attempt < kAsideNameAttempts; ++attempt) {
+        P<IURI> aside = newObject<CURI>(null, makeAsideName());
         aside->resolve(target);
         const FileHandle file(CreateFileW(renamedEntryPathOf(*aside).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr));

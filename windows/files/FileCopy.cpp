@@ -4,11 +4,11 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/io/IURI.h"
+#include "data/filesystem/AsideNames.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
-#include "windows/files/Names.h"
 #include "windows/support/Win32Error.h"
 
 namespace orlo::win32 {
@@ -41,7 +41,6 @@ DWORD copyTo(const std::wstring& source, const std::wstring& target, bool overwr
 }
 
 /// Names are random, so that a name that is taken is soon passed by.
-constexpr int kNameAttempts = 16;
 
 /// ERROR_FILE_EXISTS where another entry has the name beside the link, which is then left alone.
 DWORD copyOverLink(const std::wstring& source, const std::wstring& link, const std::wstring& aside,
@@ -61,8 +60,8 @@ DWORD copyOverLink(const std::wstring& source, const std::wstring& link, const s
 DWORD replaceLink(const std::wstring& source, const std::wstring& link, ICopyProgressListener* listener, BOOL& cancel)
 {
     DWORD error = ERROR_FILE_EXISTS;
-    for (int attempt = 0; attempt < kNameAttempts && error == ERROR_FILE_EXISTS; ++attempt) {
-        const std::wstring aside = parentOf(link) + WideText(makeRandomName(L"~", L".tmp")).get();
+    for (int attempt = 0; attempt < kAsideNameAttempts && error == ERROR_FILE_EXISTS; ++attempt) {
+        const std::wstring aside = parentOf(link) + WideText(makeAsideName()).get();
         error = copyOverLink(source, link, aside, listener, cancel);
     }
     return error;

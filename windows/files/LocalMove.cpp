@@ -4,6 +4,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/io/IURI.h"
 #include "core/text/FormatText.h"
+#include "data/filesystem/AsideNames.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/ICopyProgressListener.h"
 #include "data/filesystem/Messages.h"
@@ -13,7 +14,6 @@
 #include "windows/files/FolderSearch.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
-#include "windows/files/Names.h"
 #include "windows/support/WideText.h"
 #include "windows/support/Win32Error.h"
 
@@ -26,7 +26,6 @@ constexpr Message kMoveFolderFailed{"orlo.CSystem.MoveFolderFailed", "Error movi
 enum class Kind { file, folder };
 
 /// Names are random, so that a name that is taken is soon passed by.
-constexpr int kNameAttempts = 16;
 
 bool isTakenError(DWORD error)
 {
@@ -82,8 +81,8 @@ DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind ki
     std::wstring aside;
     DWORD setAside = ERROR_ALREADY_EXISTS;
     // A name that another entry has is passed by for the next.
-    for (int attempt = 0; attempt < kNameAttempts && isTakenError(setAside); ++attempt) {
-        aside = parentOf(target) + WideText(makeRandomName(L"~", L".tmp")).get();
+    for (int attempt = 0; attempt < kAsideNameAttempts && isTakenError(setAside); ++attempt) {
+        aside = parentOf(target) + WideText(makeAsideName()).get();
         setAside = tryMove(target, aside);
     }
     if (setAside != NO_ERROR)
