@@ -89,6 +89,17 @@ protected:
         return numbers;
     }
 
+    /// Opens the source on another thread, closes it while that open waits for its disc, then inserts the disc. The
+    /// open is still under way when this returns.
+    std::future<void> closeDuringAnotherThreadsWait(const P<IAudioSource>& source)
+    {
+        std::future<void> opening = std::async(std::launch::async, [source] { source->open(); });
+        awaitCall("ZORV_DriveCheckDisc");
+        source->close();
+        ZORV_StandInInsert(L"Q:", disc.items().c_str());
+        return opening;
+    }
+
 private:
     const DWORD m_thread = GetCurrentThreadId();
 };
@@ -194,11 +205,7 @@ TEST(HostThreads, EachOpenOfAnEmptyDriveEndsInTimeWhileTheOtherThreadsTimerUsesI
 TEST_F(HostThread, ACloseDuringAnotherThreadsWaitTakesEffectOnceTheOpenIsOver)
 {
     const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
-    std::future<void> opening = std::async(std::launch::async, [&] { source->open(); });
-    awaitCall("ZORV_DriveCheckDisc");
-    source->close();
-    ZORV_StandInInsert(L"Q:", disc.items().c_str());
-    opening.get();
+    closeDuringAnotherThreadsWait(source).get();
 
     EXPECT_FALSE(source->isOpen());
     EXPECT_EQ(ZORV_StandInCountCalls("ZORV_PCMAudioStreamClose"), 1);
@@ -211,10 +218,7 @@ TEST_F(HostThread, ACloseDuringAnotherThreadsWaitTakesEffectOnceTheOpenIsOver)
 TEST_F(HostThread, AnOpenAfterACloseDuringAnotherThreadsWaitLeavesTheSourceOpen)
 {
     const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
-    std::future<void> opening = std::async(std::launch::async, [&] { source->open(); });
-    awaitCall("ZORV_DriveCheckDisc");
-    source->close();
-    ZORV_StandInInsert(L"Q:", disc.items().c_str());
+    std::future<void> opening = closeDuringAnotherThreadsWait(source);
     source->open();
     opening.get();
 
