@@ -3,14 +3,16 @@
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
 
+#include <utility>
+
 namespace orlo {
 
 /// The base of the variants that hold one value.
 template <class T>
 class CVariant : public CObject, public virtual IVariant {
 public:
-    explicit CVariant(const T& value)
-        : m_value(value)
+    explicit CVariant(T value)
+        : m_value(std::move(value))
     {
     }
 

@@ -4,9 +4,17 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/text/UTF8Bytes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orlo {
+
+CVariantArray::CVariantArray(std::vector<P<IVariant>> elements)
+    : m_elements(std::move(elements))
+{
+    if (std::ranges::any_of(m_elements, [](const P<IVariant>& element) { return !element; }))
+        throw CInvalidArgError("elements", "CVariantArray::CVariantArray");
+}
 
 void CVariantArray::add(P<IVariant> value)
 {

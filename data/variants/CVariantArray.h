@@ -11,6 +11,10 @@ namespace orlo {
 /// Variants in the order in which they were added.
 class CVariantArray final : public CObject, public virtual IVariant {
 public:
+    CVariantArray() = default;
+    /// Throws CInvalidArgError for a null element.
+    explicit CVariantArray(std::vector<P<IVariant>> elements);
+
     /// Throws CInvalidArgError for null.
     void add(P<IVariant> value);
 

@@ -5,10 +5,63 @@
 #include "core/text/UTF8Bytes.h"
 #include "data/variants/ScalarVariants.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace orlo {
 namespace {
+
+/// Below this many entries, sorting by insertion needs no buffer and is the quickest.
+constexpr std::ptrdiff_t kLongestInsertionSort = 16;
+
+bool isBefore(const CVariantMap::Entry& one, const CVariantMap::Entry& other)
+{
+    return compareVariantTexts(*one.first, *other.first) < 0;
+}
+
+/// Keeps equal keys in the order in which they came.
+void sortStably(CVariantMap::Entries& entries)
+{
+    if (std::is_sorted(entries.begin(), entries.end(), isBefore))
+        return;
+    if (std::ssize(entries) > kLongestInsertionSort) {
+        std::stable_sort(entries.begin(), entries.end(), isBefore);
+        return;
+    }
+    for (auto next = entries.begin() + 1; next != entries.end(); ++next) {
+        CVariantMap::Entry entry = std::move(*next);
+        auto place = next;
+        for (; place != entries.begin() && isBefore(entry, place[-1]); --place)
+            *place = std::move(place[-1]);
+        *place = std::move(entry);
+    }
+}
+
+/// Of each run of equal keys, the first key stays with the last value.
+void mergeEqualKeys(CVariantMap::Entries& entries)
+{
+    const auto isSame = [](const CVariantMap::Entry& one, const CVariantMap::Entry& other) {
+        return compareVariantTexts(*one.first, *other.first) == 0;
+    };
+    auto kept = std::adjacent_find(entries.begin(), entries.end(), isSame);
+    if (kept == entries.end())
+        return;
+    for (auto next = kept + 1; next != entries.end(); ++next) {
+        if (isSame(*kept, *next))
+            kept->second = std::move(next->second);
+        else
+            *++kept = std::move(*next);
+    }
+    entries.erase(kept + 1, entries.end());
+}
+
+/// Where the key is, or would be.
+template <class Entries>
+auto placeOf(Entries& entries, const String& key)
+{
+    return std::ranges::lower_bound(entries, key, VariantTextOrder(), &CVariantMap::Entry::first);
+}
 
 template <class Kind, class T>
 T valueOr(const P<IVariant>& variant, const T& defaultValue)
@@ -27,28 +80,53 @@ CVariantMap::CVariantMap(const CVariantMap& other)
         value = value->clone();
 }
 
+CVariantMap::CVariantMap(Entries entries)
+    : m_entries(std::move(entries))
+{
+    if (std::ranges::any_of(m_entries, [](const Entry& entry) { return !entry.second; }))
+        throw CInvalidArgError("entries", "CVariantMap::CVariantMap");
+    sortStably(m_entries);
+    mergeEqualKeys(m_entries);
+}
+
+CVariantMap::Entries::const_iterator CVariantMap::find(const String& key) const
+{
+    const auto place = placeOf(m_entries, key);
+    return place != m_entries.end() && compareVariantTexts(*place->first, *key) == 0 ? place : m_entries.end();
+}
+
 void CVariantMap::set(const String& key, P<IVariant> value)
 {
     if (!value)
         throw CInvalidArgError("value", "CVariantMap::set", this);
-    // The hint spares the search when keys arrive in order, as they do from a file of our own.
-    m_entries.insert_or_assign(m_entries.end(), key, std::move(value));
+    // Keys that arrive in order, as they do from a file of our own, spare the search.
+    if (m_entries.empty() || compareVariantTexts(*m_entries.back().first, *key) < 0) {
+        m_entries.emplace_back(key, std::move(value));
+        return;
+    }
+    const auto place = placeOf(m_entries, key);
+    if (place != m_entries.end() && compareVariantTexts(*place->first, *key) == 0)
+        place->second = std::move(value);
+    else
+        m_entries.emplace(place, key, std::move(value));
 }
 
 P<IVariant> CVariantMap::get(const String& key) const
 {
-    const auto entry = m_entries.find(key);
+    const auto entry = find(key);
     return entry != m_entries.end() ? entry->second : nullptr;
 }
 
 bool CVariantMap::has(const String& key) const
 {
-    return m_entries.contains(key);
+    return find(key) != m_entries.end();
 }
 
 void CVariantMap::remove(const String& key)
 {
-    m_entries.erase(key);
+    const auto entry = find(key);
+    if (entry != m_entries.end())
+        m_entries.erase(entry);
 }
 
 P<IArray> CVariantMap::getKeys() const

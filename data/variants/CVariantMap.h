@@ -6,18 +6,26 @@
 #include "data/variants/VariantText.h"
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace orlo {
 
 /// Variants under keys, which are case-sensitive and kept in the order of their code points. Keys that differ in any
 /// unit, a lone surrogate included, are two keys.
+///
+/// The entries lie in one sorted array: a lookup is a binary search, and a key set in order, or all entries given at
+/// once, is appended. A key set out of order moves the entries after it.
 class CVariantMap final : public CObject, public virtual IVariant {
 public:
-    /// Each key is the string that it was first set with.
-    using Entries = std::map<String, P<IVariant>, VariantTextOrder>;
+    using Entry = std::pair<String, P<IVariant>>;
+    /// In key order. Each key is the string that it was first set with.
+    using Entries = std::vector<Entry>;
 
     CVariantMap() = default;
+    /// Entries in any order, as if each were set in turn: of equal keys the first stays and the last value wins.
+    /// Throws CInvalidArgError for a null value.
+    explicit CVariantMap(Entries entries);
     /// A deep copy.
     CVariantMap(const CVariantMap& other);
     CVariantMap& operator=(const CVariantMap&) = delete;
@@ -51,6 +59,9 @@ public:
     P<IVariant> clone() const override;
 
 private:
+    /// The key's entry, or the end.
+    Entries::const_iterator find(const String& key) const;
+
     Entries m_entries;
 };
 

@@ -4,6 +4,8 @@
 #include "data/variants/ScalarVariants.h"
 #include "tests/support/Names.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,36 @@ TEST(VariantMap, KeepsEachKeyOnceInTheOrderOfCodePoints)
     EXPECT_EQ(listOf(map->getKeys()->getConstEnum()), "B;a;b;\uFF5E;\U0001F600;");
     EXPECT_EQ(map->getInt64(L"b", 0), 2);
     EXPECT_EQ(map->get("gone"), nullptr);
+}
+
+// Short lists are sorted in place and long ones with a buffer: both must keep equal keys in the order given.
+TEST(VariantMap, TakesEntriesInAnyOrderAsIfEachWereSet)
+{
+    for (const int count : {3, 40}) {
+        CVariantMap::Entries entries;
+        std::vector<String> firstKeys;
+        for (int round = 0; round < 2; ++round) {
+            for (int key = count; key > 0; --key) {
+                const String name = String::fromUTF8(std::to_string(key).c_str());
+                entries.emplace_back(name, newObject<CVariantInt64>(round * 100 + key));
+                if (round == 0)
+                    firstKeys.insert(firstKeys.begin(), name);
+            }
+        }
+        const auto map = newObject<CVariantMap>(std::move(entries));
+
+        ASSERT_EQ(map->getEntries().size(), static_cast<std::size_t>(count)) << count;
+        for (int key = 1; key <= count; ++key) {
+            const auto at = static_cast<std::size_t>(key - 1);
+            EXPECT_EQ(map->getInt64(String::fromUTF8(std::to_string(key).c_str()), -1), 100 + key) << count;
+            // The key is the very string that came first.
+            EXPECT_TRUE(std::ranges::any_of(
+                map->getEntries(), [&](const auto& entry) { return entry.first.get() == firstKeys[at].get(); }));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(map->getEntries(), VariantTextOrder(), &CVariantMap::Entry::first));
+    }
+    EXPECT_THROW(newObject<CVariantMap>(CVariantMap::Entries{{"a", nullptr}}), CInvalidArgError);
+    EXPECT_THROW(newObject<CVariantArray>(std::vector<P<IVariant>>{nullptr}), CInvalidArgError);
 }
 
 // A string's own comparison skips a lone surrogate, and UTF-8 cannot hold one: neither may merge two keys.
