@@ -12,9 +12,12 @@
 #include "data/variants/CVariantMap.h"
 #include "data/variants/ScalarVariants.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
+#include <iterator>
+#include <string_view>
 
 namespace orlo {
 namespace {
@@ -22,6 +25,29 @@ namespace {
 constexpr int kUnitSize = sizeof(wchar_t);
 constexpr std::uint32_t kHashBasis = 2'166'136'261;
 constexpr std::uint32_t kHashPrime = 16'777'619;
+
+/// The items that one object or array adds to a stack of them, which leave the stack with it, also on a failure.
+template <class Stack>
+class StackFrame {
+public:
+    explicit StackFrame(Stack& stack)
+        : m_stack(stack)
+        , m_first(stack.size())
+    {
+    }
+    StackFrame(const StackFrame&) = delete;
+    StackFrame& operator=(const StackFrame&) = delete;
+    ~StackFrame() { m_stack.erase(m_stack.begin() + m_first, m_stack.end()); }
+
+    Stack take() const
+    {
+        return Stack(std::make_move_iterator(m_stack.begin() + m_first), std::make_move_iterator(m_stack.end()));
+    }
+
+private:
+    Stack& m_stack;
+    std::size_t m_first;
+};
 
 } // namespace
 
@@ -94,22 +120,27 @@ void CJsonParser::parseList(wchar_t opening, wchar_t closing, int level, auto pa
 
 P<IVariant> CJsonParser::parseObject(int level)
 {
-    auto map = newObject<CVariantMap>();
+    const StackFrame members(m_members);
     parseList(L'{', L'}', level, [&] {
         skipWhitespace();
-        const String key = parseString(StringRole::key);
+        String key = parseString(StringRole::key);
         skipWhitespace();
         expectChar(L':');
-        map->set(key, parseValue(level + 1));
+        P<IVariant> value = parseValue(level + 1);
+        m_members.emplace_back(std::move(key), std::move(value));
     });
-    return map;
+    // A later member of the same key replaces the value of an earlier one.
+    return newObject<CVariantMap>(members.take());
 }
 
 P<IVariant> CJsonParser::parseArray(int level)
 {
-    auto array = newObject<CVariantArray>();
-    parseList(L'[', L']', level, [&] { array->add(parseValue(level + 1)); });
-    return array;
+    const StackFrame elements(m_elements);
+    parseList(L'[', L']', level, [&] {
+        P<IVariant> element = parseValue(level + 1);
+        m_elements.push_back(std::move(element));
+    });
+    return newObject<CVariantArray>(elements.take());
 }
 
 String CJsonParser::parseString(StringRole role)
@@ -194,23 +225,32 @@ P<IVariant> CJsonParser::parseNumber()
 {
     JsonNumber number;
     number.isNegative = skipIf(L'-');
-    number.wholeDigits = skipIf(L'0') || !isDigit() ? "0" : parseDigits();
+    m_digits.clear();
+    if (skipIf(L'0') || !isDigit())
+        m_digits.push_back('0');
+    else
+        readDigits();
+    const std::size_t wholeDigits = m_digits.size();
     if (skipIf(L'.'))
-        number.fractionDigits = parseDigits();
+        readDigits();
     if (skipIf(L'e') || skipIf(L'E'))
         number.exponent = parseExponent();
+    const std::string_view digits = m_digits;
+    number.wholeDigits = digits.substr(0, wholeDigits);
+    number.fractionDigits = digits.substr(wholeDigits);
     return number.toVariant();
 }
 
-std::string CJsonParser::parseDigits()
+void CJsonParser::readDigits()
 {
     constexpr auto isDecimal = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
-    std::string digits;
     while (isDigit()) {
-        for (const wchar_t digit : readRun(isDecimal))
-            digits.push_back(static_cast<char>(digit));
+        const auto run = readRun(isDecimal);
+        const std::size_t end = m_digits.size();
+        m_digits.resize(end + run.size());
+        std::ranges::transform(run, m_digits.begin() + static_cast<std::ptrdiff_t>(end),
+                               [](wchar_t digit) { return static_cast<char>(digit); });
     }
-    return digits;
 }
 
 std::int64_t CJsonParser::parseExponent()

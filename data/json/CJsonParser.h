@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/text/CParserBase.h"
+#include "data/variants/CVariantMap.h"
 #include "data/variants/IVariant.h"
 
 #include <array>
@@ -42,7 +43,8 @@ private:
     wchar_t parseHexEscape();
 
     P<IVariant> parseNumber();
-    std::string parseDigits();
+    /// Appends them to `m_digits`.
+    void readDigits();
     std::int64_t parseExponent();
 
     P<IVariant> parseBoolean();
@@ -51,6 +53,12 @@ private:
 
     /// The string being read. It is a member so that all strings share one allocation.
     std::vector<wchar_t> m_string;
+    /// The digits of the number being read, whole and fraction.
+    std::string m_digits;
+    /// The members and elements of the objects and arrays being read. Each is made once its last item has been read,
+    /// and takes them with one allocation.
+    CVariantMap::Entries m_members;
+    std::vector<P<IVariant>> m_elements;
 
     /// Scalars never change, so each tree shares one of each of these, and equal keys share a string.
     P<IVariant> m_true;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orlo {
@@ -29,7 +30,7 @@ std::optional<std::int64_t> toInteger(const JsonNumber& number)
             value = value * 10 + (digit - '0');
         return number.isNegative ? -value : value;
     }
-    if (number.fractionDigits.find_first_not_of('0') != std::string::npos)
+    if (number.fractionDigits.find_first_not_of('0') != std::string_view::npos)
         return std::nullopt;
 
     std::string digits = number.isNegative ? "-0" : "0";
@@ -54,7 +55,8 @@ bool isBelowOne(const JsonNumber& number)
 
 double toDouble(const JsonNumber& number)
 {
-    const std::string text = number.wholeDigits + '.' + number.fractionDigits + 'e' + std::to_string(number.exponent);
+    std::string text(number.wholeDigits);
+    text.append(1, '.').append(number.fractionDigits).append(1, 'e').append(std::to_string(number.exponent));
     const std::optional<double> magnitude = fromChars<double>(text);
     if (!magnitude && !isBelowOne(number))
         throw CJsonParserError("number out of range");

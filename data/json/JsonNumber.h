@@ -3,7 +3,7 @@
 #include "data/variants/IVariant.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace orlo {
 
@@ -13,8 +13,8 @@ struct JsonNumber {
     static constexpr std::int64_t kExponentLimit = std::int64_t{1} << 32;
 
     bool isNegative = false;
-    std::string wholeDigits; ///< At least one, and no zero before others.
-    std::string fractionDigits;
+    std::string_view wholeDigits; ///< At least one, and no zero before others.
+    std::string_view fractionDigits;
     std::int64_t exponent = 0;
 
     /// A whole number that fits, with no fraction but zeros and an exponent from -1 to 1, is an exact CVariantInt64.
