@@ -169,12 +169,12 @@ String CJsonParser::keyOf(std::span<const wchar_t> text)
     std::uint32_t hash = kHashBasis;
     for (const wchar_t unit : text)
         hash = (hash ^ unit) * kHashPrime;
-    String& recent = m_recentKeys[hash % m_recentKeys.size()];
-    const std::span<const wchar_t> recentText(static_cast<const wchar_t*>(recent->getData()),
-                                              static_cast<std::size_t>(recent->getByteLength() / kUnitSize));
-    if (!recent->hasEncoding(kUTF16EncodingId) || !std::ranges::equal(text, recentText))
-        recent = stringOf(text);
-    return recent;
+    RecentKey& recent = m_recentKeys[hash % m_recentKeys.size()];
+    if (!std::ranges::equal(text, recent.units)) {
+        recent.key = stringOf(text);
+        recent.units = {static_cast<const wchar_t*>(recent.key->getData()), text.size()};
+    }
+    return recent.key;
 }
 
 String CJsonParser::stringOf(std::span<const wchar_t> text)

@@ -64,7 +64,12 @@ private:
     P<IVariant> m_true;
     P<IVariant> m_false;
     P<IVariant> m_null;
-    std::array<String, 64> m_recentKeys;
+    struct RecentKey {
+        String key;
+        /// The key's own text.
+        std::span<const wchar_t> units;
+    };
+    std::array<RecentKey, 64> m_recentKeys;
 };
 
 } // namespace orlo

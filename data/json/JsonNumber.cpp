@@ -3,6 +3,7 @@
 #include "data/json/CJsonParserError.h"
 #include "data/variants/ScalarVariants.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -53,8 +54,34 @@ bool isBelowOne(const JsonNumber& number)
     return pointOffset + number.exponent <= 0;
 }
 
+/// A number of few digits, scaled by a power of ten that a double holds exactly, is the one correctly rounded product
+/// or quotient of two exact doubles.
+std::optional<double> toDoubleQuickly(const JsonNumber& number)
+{
+    constexpr std::size_t kExactDigits = 15;
+    constexpr std::array kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (number.wholeDigits.size() + number.fractionDigits.size() > kExactDigits)
+        return std::nullopt;
+    const std::int64_t scale = number.exponent - std::ssize(number.fractionDigits);
+    if (scale <= -std::ssize(kExactPowers) || scale >= std::ssize(kExactPowers))
+        return std::nullopt;
+
+    std::int64_t digits = 0;
+    for (const std::string_view part : {number.wholeDigits, number.fractionDigits}) {
+        for (const char digit : part)
+            digits = digits * 10 + (digit - '0');
+    }
+    const auto magnitude = static_cast<double>(digits);
+    return scale < 0 ? magnitude / kExactPowers[static_cast<std::size_t>(-scale)]
+                     : magnitude * kExactPowers[static_cast<std::size_t>(scale)];
+}
+
 double toDouble(const JsonNumber& number)
 {
+    if (const std::optional<double> magnitude = toDoubleQuickly(number))
+        return number.isNegative ? -*magnitude : *magnitude;
+
     std::string text(number.wholeDigits);
     text.append(1, '.').append(number.fractionDigits).append(1, 'e').append(std::to_string(number.exponent));
     const std::optional<double> magnitude = fromChars<double>(text);

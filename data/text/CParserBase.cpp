@@ -56,7 +56,7 @@ void CParserBase::skipChars(int count)
         readChar();
 }
 
-void CParserBase::expectChar(wchar_t character)
+void CParserBase::expectCharBeyondWindow(wchar_t character)
 {
     if (!hasMoreChars())
         fail("unexspected end of stream");

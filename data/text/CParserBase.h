@@ -73,7 +73,11 @@ protected:
     }
 
     /// These two read a character, and fail unless it is the one given.
-    void expectChar(wchar_t character);
+    void expectChar(wchar_t character)
+    {
+        if (!skipIfInWindow(character))
+            expectCharBeyondWindow(character);
+    }
     void expectCharNoCase(wchar_t character);
 
     /// Skips tabs, line breaks and spaces. Fails when nothing follows them.
@@ -92,6 +96,8 @@ protected:
 private:
     [[noreturn]] static void fail(const String& description);
 
+    /// The rest of expectChar, when the window is empty or holds another character.
+    void expectCharBeyondWindow(wchar_t character);
     void skipWhitespaceRun();
     bool fillWindow();
     /// In bytes.

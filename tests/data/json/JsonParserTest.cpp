@@ -11,6 +11,10 @@
 #include "data/variants/ScalarVariants.h"
 #include "tests/support/Errors.h"
 
+#include <cstdlib>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace orlo {
@@ -77,6 +81,26 @@ TEST(JsonParser, RoundsOtherNumbersCorrectly)
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(castOrThrow<CVariantDouble>(parseElement(text))->getValue(), value) << text;
+}
+
+// Numbers of few digits take a shorter way to their double than the others; both must reach the nearest one.
+TEST(JsonParser, RoundsNumbersOfFewDigitsAsTheOthers)
+{
+    std::mt19937 random(17);
+    const auto digits = [&](std::uint32_t count) {
+        std::string text;
+        for (std::uint32_t i = 0; i < count; ++i)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        return text;
+    };
+    for (int round = 0; round < 20'000; ++round) {
+        // A fraction that ends in a digit other than zero makes the number a double.
+        std::string text = std::to_string(random() % 100'000'000) + '.' + digits(random() % 9) + '7';
+        if (random() % 2 == 0)
+            text += 'e' + std::to_string(static_cast<int>(random() % 61) - 30);
+        EXPECT_EQ(castOrThrow<CVariantDouble>(parseElement(text))->getValue(), std::strtod(text.c_str(), nullptr))
+            << text;
+    }
 }
 
 TEST(JsonParser, ReportsFaultsOfTheGrammar)
