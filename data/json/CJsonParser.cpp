@@ -16,6 +16,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <functional>
 #include <iterator>
 #include <string_view>
 
@@ -39,9 +40,11 @@ public:
     StackFrame& operator=(const StackFrame&) = delete;
     ~StackFrame() { m_stack.erase(m_stack.begin() + m_first, m_stack.end()); }
 
+    std::span<typename Stack::value_type> items() const { return std::span(m_stack).subspan(m_first); }
+
     Stack take() const
     {
-        return Stack(std::make_move_iterator(m_stack.begin() + m_first), std::make_move_iterator(m_stack.end()));
+        return Stack(std::make_move_iterator(items().begin()), std::make_move_iterator(items().end()));
     }
 
 private:
@@ -129,8 +132,47 @@ P<IVariant> CJsonParser::parseObject(int level)
         P<IVariant> value = parseValue(level + 1);
         m_members.emplace_back(std::move(key), std::move(value));
     });
-    // A later member of the same key replaces the value of an earlier one.
-    return newObject<CVariantMap>(members.take());
+    return mapOf(members.items());
+}
+
+P<IVariant> CJsonParser::mapOf(std::span<CVariantMap::Entry> members)
+{
+    constexpr std::size_t kLongestRememberedOrder = 32;
+    const auto keyOfMember = [](const CVariantMap::Entry& member) { return member.first.get(); };
+    const auto takeAll = [&] {
+        return CVariantMap::Entries(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
+    };
+    if (members.size() > kLongestRememberedOrder)
+        return newObject<CVariantMap>(takeAll());
+
+    std::uint32_t hash = kHashBasis;
+    for (const CVariantMap::Entry& member : members)
+        hash = (hash ^ static_cast<std::uint32_t>(std::hash<const IString*>()(member.first.get()))) * kHashPrime;
+    const auto [order, isFound] = m_memberOrders.find(hash, [&](const MemberOrder& known) {
+        return std::ranges::equal(members, known.keys, {}, keyOfMember, &String::get);
+    });
+    if (isFound) {
+        CVariantMap::Entries sorted;
+        sorted.reserve(members.size());
+        for (const std::size_t at : order.sorted)
+            sorted.push_back(std::move(members[at]));
+        return newObject<CVariantMap>(std::move(sorted));
+    }
+
+    // The map sorts the members, and the order of their keys is remembered when each key stayed a key of its own.
+    order.keys.clear();
+    std::ranges::transform(members, std::back_inserter(order.keys), &CVariantMap::Entry::first);
+    auto map = newObject<CVariantMap>(takeAll());
+    order.sorted.clear();
+    if (map->getEntries().size() != members.size()) {
+        order.keys.clear();
+        return map;
+    }
+    for (const CVariantMap::Entry& entry : map->getEntries()) {
+        const auto key = std::ranges::find(order.keys, entry.first.get(), &String::get);
+        order.sorted.push_back(static_cast<std::size_t>(key - order.keys.begin()));
+    }
+    return map;
 }
 
 P<IVariant> CJsonParser::parseArray(int level)
@@ -169,8 +211,9 @@ String CJsonParser::keyOf(std::span<const wchar_t> text)
     std::uint32_t hash = kHashBasis;
     for (const wchar_t unit : text)
         hash = (hash ^ unit) * kHashPrime;
-    RecentKey& recent = m_recentKeys[hash % m_recentKeys.size()];
-    if (!std::ranges::equal(text, recent.units)) {
+    const auto [recent, isFound] =
+        m_recentKeys.find(hash, [&](const RecentKey& key) { return std::ranges::equal(text, key.units); });
+    if (!isFound) {
         recent.key = stringOf(text);
         recent.units = {static_cast<const wchar_t*>(recent.key->getData()), text.size()};
     }

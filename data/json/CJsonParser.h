@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/json/RecentItems.h"
 #include "data/text/CParserBase.h"
 #include "data/variants/CVariantMap.h"
 #include "data/variants/IVariant.h"
@@ -33,6 +34,8 @@ private:
     P<IVariant> parseObject(int level);
     P<IVariant> parseArray(int level);
     void parseList(wchar_t opening, wchar_t closing, int level, auto parseItem);
+    /// Takes the members over.
+    P<IVariant> mapOf(std::span<CVariantMap::Entry> members);
 
     enum class StringRole { key, value };
     String parseString(StringRole role);
@@ -60,6 +63,15 @@ private:
     CVariantMap::Entries m_members;
     std::vector<P<IVariant>> m_elements;
 
+    /// The objects of one file tend to have the same keys in the same order. For a few recent orders of keys, this is
+    /// the order of their members once sorted, so that the next object with those keys is handed over sorted.
+    struct MemberOrder {
+        std::vector<String> keys;
+        /// For each member of the sorted order, where it stands among the keys.
+        std::vector<std::size_t> sorted;
+    };
+    RecentItems<MemberOrder, 16> m_memberOrders;
+
     /// Scalars never change, so each tree shares one of each of these, and equal keys share a string.
     P<IVariant> m_true;
     P<IVariant> m_false;
@@ -69,7 +81,7 @@ private:
         /// The key's own text.
         std::span<const wchar_t> units;
     };
-    std::array<RecentKey, 64> m_recentKeys;
+    RecentItems<RecentKey, 64> m_recentKeys;
 };
 
 } // namespace orlo

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace orlo {
 namespace {
@@ -23,19 +24,33 @@ bool isBefore(const CVariantMap::Entry& one, const CVariantMap::Entry& other)
 /// Keeps equal keys in the order in which they came.
 void sortStably(CVariantMap::Entries& entries)
 {
-    if (std::is_sorted(entries.begin(), entries.end(), isBefore))
-        return;
-    if (std::ssize(entries) > kLongestInsertionSort) {
-        std::stable_sort(entries.begin(), entries.end(), isBefore);
+    if (std::ssize(entries) <= kLongestInsertionSort) {
+        for (auto next = entries.begin() + 1; next != entries.end(); ++next) {
+            CVariantMap::Entry entry = std::move(*next);
+            auto place = next;
+            for (; place != entries.begin() && isBefore(entry, place[-1]); --place)
+                *place = std::move(place[-1]);
+            *place = std::move(entry);
+        }
         return;
     }
-    for (auto next = entries.begin() + 1; next != entries.end(); ++next) {
-        CVariantMap::Entry entry = std::move(*next);
-        auto place = next;
-        for (; place != entries.begin() && isBefore(entry, place[-1]); --place)
-            *place = std::move(place[-1]);
-        *place = std::move(entry);
-    }
+
+    // Sorting what the comparison reads of each key spares it asking each key again, and moving keys to and fro.
+    struct Place {
+        VariantTextView key;
+        std::size_t at;
+    };
+    std::vector<Place> places;
+    places.reserve(entries.size());
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        places.push_back({VariantTextView(*entries[at].first), at});
+    std::ranges::stable_sort(
+        places, [](const Place& one, const Place& other) { return compareVariantTexts(one.key, other.key) < 0; });
+    CVariantMap::Entries sorted;
+    sorted.reserve(entries.size());
+    for (const Place& place : places)
+        sorted.push_back(std::move(entries[place.at]));
+    entries = std::move(sorted);
 }
 
 /// Of each run of equal keys, the first key stays with the last value.
@@ -85,6 +100,10 @@ CVariantMap::CVariantMap(Entries entries)
 {
     if (std::ranges::any_of(m_entries, [](const Entry& entry) { return !entry.second; }))
         throw CInvalidArgError("entries", "CVariantMap::CVariantMap");
+    // Keys most often come in order and each once, as they do from a file of our own.
+    const auto isOutOfOrder = [](const Entry& one, const Entry& other) { return !isBefore(one, other); };
+    if (std::ranges::adjacent_find(m_entries, isOutOfOrder) == m_entries.end())
+        return;
     sortStably(m_entries);
     mergeEqualKeys(m_entries);
 }

@@ -128,15 +128,28 @@ int compareVariantTexts(const IString& left, const IString& right)
 {
     if (&left == &right)
         return 0;
+    return compareVariantTexts(VariantTextView(left), VariantTextView(right));
+}
+
+VariantTextView::VariantTextView(const IString& string)
+    : text(&string)
+    , bytes(bytesOf(string))
+    , encoding(string.getEncodingId())
+{
+}
+
+int compareVariantTexts(const VariantTextView& left, const VariantTextView& right)
+{
+    if (left.text == right.text)
+        return 0;
     std::optional<int> result;
-    const std::uint32_t encoding = left.getEncodingId();
-    if (encoding != right.getEncodingId())
-        return compareByReaders(left, right);
-    if (encoding == kUTF16EncodingId)
-        result = compareUTF16(bytesOf(left), bytesOf(right));
-    else if (encoding == kUTF8EncodingId)
-        result = compareUTF8(bytesOf(left), bytesOf(right));
-    return result ? *result : compareByReaders(left, right);
+    if (left.encoding != right.encoding)
+        return compareByReaders(*left.text, *right.text);
+    if (left.encoding == kUTF16EncodingId)
+        result = compareUTF16(left.bytes, right.bytes);
+    else if (left.encoding == kUTF8EncodingId)
+        result = compareUTF8(left.bytes, right.bytes);
+    return result ? *result : compareByReaders(*left.text, *right.text);
 }
 
 } // namespace orlo

@@ -5,6 +5,7 @@
 #include "core/text/String.h"
 
 #include <cstdint>
+#include <span>
 
 namespace orlo {
 
@@ -29,6 +30,18 @@ private:
 /// Orders texts by the code points that VariantTextReader gives: negative, zero or positive. So two texts are equal
 /// only when they agree in every unit that is read, and texts without lone surrogates sort by their code points.
 int compareVariantTexts(const IString& left, const IString& right);
+
+/// What compareVariantTexts reads of a text, asked once for a text that is compared many times.
+struct VariantTextView {
+    /// The text must outlive the view.
+    explicit VariantTextView(const IString& string);
+
+    const IString* text;
+    std::span<const std::uint8_t> bytes;
+    std::uint32_t encoding;
+};
+
+int compareVariantTexts(const VariantTextView& left, const VariantTextView& right);
 
 /// Whether the reader gives a surrogate: UTF-8, and so XML, cannot hold one.
 bool hasLoneSurrogate(const IString& text);

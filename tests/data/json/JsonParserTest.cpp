@@ -12,6 +12,7 @@
 #include "tests/support/Errors.h"
 
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 
@@ -48,6 +49,29 @@ TEST(JsonParser, ReadsDocumentsAndIsLenientAroundThem)
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(reprint(text), expected);
     EXPECT_EQ(parse(""), nullptr);
+}
+
+// Objects of the same keys are sorted once and then reordered as the first was; long ones sort differently from short.
+TEST(JsonParser, SortsTheMembersOfEachObjectAndKeepsTheLastOfEqualKeys)
+{
+    EXPECT_EQ(
+        reprint(R"([{"b":1,"a":2},{"b":3,"a":4},{"b":5,"b":6,"a":7},{"b":8,"a":9},{"a":0,"b":0},{"b":{"b":1,"a":2}}])"),
+        R"([{"a":2,"b":1},{"a":4,"b":3},{"a":7,"b":6},{"a":9,"b":8},{"a":0,"b":0},{"b":{"a":2,"b":1}}])");
+
+    std::string text = "{";
+    std::map<std::string, int> expected;
+    for (int key = 40; key >= 0; --key) {
+        text += "\"k" + std::to_string(key) + "\":" + std::to_string(key) + ',';
+        expected["k" + std::to_string(key)] = key;
+    }
+    text += R"("k7":-1,"k33":-2})";
+    expected["k7"] = -1;
+    expected["k33"] = -2;
+    std::string printed = "{";
+    for (const auto& [key, value] : expected)
+        printed += '"' + key + "\":" + std::to_string(value) + ',';
+    printed.back() = '}';
+    EXPECT_EQ(reprint(text), printed);
 }
 
 TEST(JsonParser, ReadsWholeNumbersExactly)
