@@ -60,13 +60,13 @@ TEST(VariantMap, KeepsEachKeyOnceInTheOrderOfCodePoints)
 // Short lists are sorted in place and long ones with a buffer: both must keep equal keys in the order given.
 TEST(VariantMap, TakesEntriesInAnyOrderAsIfEachWereSet)
 {
-    for (const int count : {3, 40}) {
+    for (const int count : {3, 300}) {
         CVariantMap::Entries entries;
         std::vector<String> firstKeys;
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             for (int key = count; key > 0; --key) {
                 const String name = String::fromUTF8(std::to_string(key).c_str());
-                entries.emplace_back(name, newObject<CVariantInt64>(round * 100 + key));
+                entries.emplace_back(name, newObject<CVariantInt64>(round * 1000 + key));
                 if (round == 0)
                     firstKeys.insert(firstKeys.begin(), name);
             }
@@ -76,7 +76,7 @@ TEST(VariantMap, TakesEntriesInAnyOrderAsIfEachWereSet)
         ASSERT_EQ(map->getEntries().size(), static_cast<std::size_t>(count)) << count;
         for (int key = 1; key <= count; ++key) {
             const auto at = static_cast<std::size_t>(key - 1);
-            EXPECT_EQ(map->getInt64(String::fromUTF8(std::to_string(key).c_str()), -1), 100 + key) << count;
+            EXPECT_EQ(map->getInt64(String::fromUTF8(std::to_string(key).c_str()), -1), 2000 + key) << count;
             // The key is the very string that came first.
             EXPECT_TRUE(std::ranges::any_of(
                 map->getEntries(), [&](const auto& entry) { return entry.first.get() == firstKeys[at].get(); }));
