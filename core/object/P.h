@@ -87,6 +87,9 @@ private:
     template <class U, class... Args>
     friend P<U> newObject(Args&&...);
 
+    template <class U, class Place, class... Args>
+    friend P<U> newObjectAt(Place&, Args&&...);
+
     const IBase* base() const noexcept { return m_object; }
     T* detach() noexcept { return std::exchange(m_object, nullptr); }
 
@@ -103,6 +106,15 @@ P<T> newObject(Args&&... args)
 {
     P<T> pointer;
     pointer.m_object = new T(std::forward<Args>(args)...);
+    return pointer;
+}
+
+/// Creates an object with `new (place) T(...)`, such as in an ObjectArena.
+template <class T, class Place, class... Args>
+P<T> newObjectAt(Place& place, Args&&... args)
+{
+    P<T> pointer;
+    pointer.m_object = new (place) T(std::forward<Args>(args)...);
     return pointer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "core/text/IString.h"
 #include "core/text/TextBuffer.h"
@@ -13,7 +14,7 @@ class Pattern;
 
 /// The one implementation of IString: encoded bytes and the encoding that reads them. Its overloads hold no logic;
 /// each turns its arguments into a TextView or a Pattern and calls the algorithm.
-class CString : public CObject, public virtual IString {
+class CString : public CObject, public ArenaAllocatable, public virtual IString {
 public:
     enum class BufferMode {
         copy,   ///< The string makes a terminated copy.

@@ -76,9 +76,21 @@ P<IVariant> CJsonParser::parse(IInStream& stream)
 
 P<IVariant> CJsonParser::parseDocument()
 {
+    struct Ending {
+        CJsonParser& parser;
+        ~Ending() { parser.endDocument(); }
+    } ending{*this};
+
     while (peekChar() != L'{' && peekChar() != L'[')
         skipChars(1);
     return parseValue(1);
+}
+
+void CJsonParser::endDocument()
+{
+    m_arena.moveOn();
+    m_recentKeys.clear();
+    m_memberOrders.clear();
 }
 
 P<IVariant> CJsonParser::parseValue(int level)
@@ -90,7 +102,7 @@ P<IVariant> CJsonParser::parseValue(int level)
     case L'[':
         return parseArray(level);
     case L'"':
-        return newObject<CVariantString>(parseString(StringRole::value));
+        return newObjectAt<CVariantString>(m_arena, parseString(StringRole::value));
     case L't':
     case L'T':
     case L'f':
@@ -143,7 +155,7 @@ P<IVariant> CJsonParser::mapOf(std::span<CVariantMap::Entry> members)
         return CVariantMap::Entries(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
     };
     if (members.size() > kLongestRememberedOrder)
-        return newObject<CVariantMap>(takeAll());
+        return newObjectAt<CVariantMap>(m_arena, takeAll());
 
     std::uint32_t hash = kHashBasis;
     for (const CVariantMap::Entry& member : members)
@@ -156,13 +168,13 @@ P<IVariant> CJsonParser::mapOf(std::span<CVariantMap::Entry> members)
         sorted.reserve(members.size());
         for (const std::size_t at : order.sorted)
             sorted.push_back(std::move(members[at]));
-        return newObject<CVariantMap>(std::move(sorted));
+        return newObjectAt<CVariantMap>(m_arena, std::move(sorted));
     }
 
     // The map sorts the members, and the order of their keys is remembered when each key stayed a key of its own.
     order.keys.clear();
     std::ranges::transform(members, std::back_inserter(order.keys), &CVariantMap::Entry::first);
-    auto map = newObject<CVariantMap>(takeAll());
+    auto map = newObjectAt<CVariantMap>(m_arena, takeAll());
     order.sorted.clear();
     if (map->getEntries().size() != members.size()) {
         order.keys.clear();
@@ -182,7 +194,7 @@ P<IVariant> CJsonParser::parseArray(int level)
         P<IVariant> element = parseValue(level + 1);
         m_elements.push_back(std::move(element));
     });
-    return newObject<CVariantArray>(elements.take());
+    return newObjectAt<CVariantArray>(m_arena, elements.take());
 }
 
 String CJsonParser::parseString(StringRole role)
@@ -227,7 +239,7 @@ String CJsonParser::stringOf(std::span<const wchar_t> text)
     // A text without surrogates has a character for each unit, which spares the string counting them.
     const bool isFlat = std::ranges::none_of(text, [](wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
     const auto size = static_cast<int>(text.size());
-    return P<IString>(newObject<CWCharString>(text.data(), size * kUnitSize, isFlat ? size : -1));
+    return P<IString>(newObjectAt<CWCharString>(m_arena, text.data(), size * kUnitSize, isFlat ? size : -1));
 }
 
 wchar_t CJsonParser::parseEscape()
@@ -281,7 +293,7 @@ P<IVariant> CJsonParser::parseNumber()
     const std::string_view digits = m_digits;
     number.wholeDigits = digits.substr(0, wholeDigits);
     number.fractionDigits = digits.substr(wholeDigits);
-    return number.toVariant();
+    return number.toVariant(m_arena);
 }
 
 void CJsonParser::readDigits()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/ObjectArena.h"
 #include "data/json/RecentItems.h"
 #include "data/text/CParserBase.h"
 #include "data/variants/CVariantMap.h"
@@ -28,6 +29,8 @@ public:
 
 private:
     P<IVariant> parseDocument();
+    /// Lets go of what would keep the blocks of the document's values.
+    void endDocument();
 
     /// `level` is that of the object or array itself.
     P<IVariant> parseValue(int level);
@@ -41,7 +44,7 @@ private:
     String parseString(StringRole role);
     /// A key equal to a recent one is that one.
     String keyOf(std::span<const wchar_t> text);
-    static String stringOf(std::span<const wchar_t> text);
+    String stringOf(std::span<const wchar_t> text);
     wchar_t parseEscape();
     wchar_t parseHexEscape();
 
@@ -54,6 +57,8 @@ private:
     P<IVariant> parseNull();
     static P<IVariant> shared(P<IVariant>& truth, bool value);
 
+    /// The values of the document being read lie here, most of them in a few large blocks.
+    ObjectArena m_arena;
     /// The string being read. It is a member so that all strings share one allocation.
     std::vector<wchar_t> m_string;
     /// The digits of the number being read, whole and fraction.

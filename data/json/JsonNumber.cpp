@@ -92,11 +92,11 @@ double toDouble(const JsonNumber& number)
 
 } // namespace
 
-P<IVariant> JsonNumber::toVariant() const
+P<IVariant> JsonNumber::toVariant(ObjectArena& arena) const
 {
     if (const std::optional<std::int64_t> integer = toInteger(*this))
-        return newObject<CVariantInt64>(*integer);
-    return newObject<CVariantDouble>(toDouble(*this));
+        return newObjectAt<CVariantInt64>(arena, *integer);
+    return newObjectAt<CVariantDouble>(arena, toDouble(*this));
 }
 
 } // namespace orlo

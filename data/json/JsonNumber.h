@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/ObjectArena.h"
 #include "data/variants/IVariant.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ struct JsonNumber {
 
     /// A whole number that fits, with no fraction but zeros and an exponent from -1 to 1, is an exact CVariantInt64.
     /// Any other is the nearest CVariantDouble. Throws CJsonParserError when it is too large for that.
-    P<IVariant> toVariant() const;
+    P<IVariant> toVariant(ObjectArena& arena) const;
 };
 
 } // namespace orlo

@@ -27,6 +27,8 @@ public:
         return {pair.items[pair.latest], false};
     }
 
+    void clear() { m_pairs = {}; }
+
 private:
     struct Pair {
         std::array<Item, 2> items;

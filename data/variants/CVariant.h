@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
 
@@ -9,7 +10,7 @@ namespace orlo {
 
 /// The base of the variants that hold one value.
 template <class T>
-class CVariant : public CObject, public virtual IVariant {
+class CVariant : public CObject, public ArenaAllocatable, public virtual IVariant {
 public:
     explicit CVariant(T value)
         : m_value(std::move(value))

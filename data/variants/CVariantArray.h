@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
 
@@ -9,7 +10,7 @@
 namespace orlo {
 
 /// Variants in the order in which they were added.
-class CVariantArray final : public CObject, public virtual IVariant {
+class CVariantArray final : public CObject, public ArenaAllocatable, public virtual IVariant {
 public:
     CVariantArray() = default;
     /// Throws CInvalidArgError for a null element.

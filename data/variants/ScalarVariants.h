@@ -51,7 +51,7 @@ public:
     String toString(OfValue = {}) const override;
 };
 
-class CVariantNull final : public CObject, public virtual IVariant {
+class CVariantNull final : public CObject, public ArenaAllocatable, public virtual IVariant {
 public:
     String toString(OfValue = {}) const override { return "null"; }
     P<IVariant> clone() const override { return newObject<CVariantNull>(); }
