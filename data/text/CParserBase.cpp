@@ -3,7 +3,9 @@
 #include "core/errors/CEndOfStreamError.h"
 #include "core/errors/CParseError.h"
 #include "core/text/FormatText.h"
+#include "core/text/ICharEncoding.h"
 #include "core/text/StringConversions.h"
+#include "core/text/encodings/UTF8Widening.h"
 
 #include <cwctype>
 #include <utility>
@@ -30,16 +32,28 @@ int CParserBase::digitValue(wchar_t character, IfNoDigit otherwise)
 
 void CParserBase::setInput(const String& text)
 {
-    m_text = toWCharString(text);
     m_stream.reset();
-    m_next = static_cast<const wchar_t*>(m_text->getData());
+    m_units.reset();
+    if (text->hasEncoding(kUTF8EncodingId)) {
+        // Most texts arrive as UTF-8, which is widened in one pass that stops at U+0000.
+        m_text = String();
+        m_units = std::make_unique_for_overwrite<wchar_t[]>(static_cast<std::size_t>(text->getByteLength()));
+        const WidenedText wide = widenUTF8(static_cast<const std::uint8_t*>(text->getData()), text->getByteLength(),
+                                           reinterpret_cast<std::uint8_t*>(m_units.get()));
+        m_first = m_next = m_units.get();
+        m_end = m_next + wide.byteLength / kCharSize;
+        return;
+    }
+    m_text = toWCharString(text);
+    m_first = m_next = static_cast<const wchar_t*>(m_text->getData());
     m_end = std::find(m_next, m_next + m_text->getByteLength() / kCharSize, L'\0');
 }
 
 void CParserBase::setInput(P<IInStream> stream)
 {
-    m_next = m_end = nullptr;
+    m_first = m_next = m_end = nullptr;
     m_text = String();
+    m_units.reset();
     m_stream = std::move(stream);
 }
 
@@ -101,7 +115,7 @@ std::int64_t CParserBase::getPosition() const
 {
     if (m_stream)
         return static_cast<std::int64_t>(m_stream->getPosition()) - std::int64_t{m_end - m_next} * kCharSize;
-    return std::int64_t{m_next - static_cast<const wchar_t*>(m_text->getData())} * kCharSize;
+    return std::int64_t{m_next - m_first} * kCharSize;
 }
 
 } // namespace orlo

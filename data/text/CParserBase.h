@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace orlo {
@@ -83,7 +84,9 @@ protected:
     /// Skips tabs, line breaks and spaces. Fails when nothing follows them.
     void skipWhitespace()
     {
-        // Most often there is nothing to skip.
+        // Most often there is nothing to skip, or a space.
+        if (m_next != m_end && *m_next == L' ')
+            ++m_next;
         if (m_next == m_end || *m_next <= L' ')
             skipWhitespaceRun();
     }
@@ -103,10 +106,13 @@ private:
     /// In bytes.
     std::int64_t getPosition() const;
 
+    const wchar_t* m_first = nullptr;
     const wchar_t* m_next = nullptr;
     const wchar_t* m_end = nullptr;
 
+    /// The text, when it is UTF-16 already; otherwise `m_units` holds it.
     String m_text;
+    std::unique_ptr<wchar_t[]> m_units;
     P<IInStream> m_stream;
     wchar_t m_streamWindow = 0;
 };
