@@ -7,6 +7,7 @@ namespace orlo {
 namespace {
 
 constexpr std::size_t kAlignment = 8;
+static_assert(ArenaAllocatable::trailingOffset(1) == kAlignment);
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 /// Objects larger than this come from the heap, so that one of them cannot waste much of a block.
@@ -89,6 +90,11 @@ void* ArenaAllocatable::operator new(std::size_t size, ObjectArena& arena)
     return header + 1;
 }
 
+void* ArenaAllocatable::operator new(std::size_t size, TrailingRoom& room)
+{
+    return operator new(trailingOffset(size) + room.byteCount, room.arena);
+}
+
 void ArenaAllocatable::operator delete(void* object) noexcept
 {
     if (!object)
@@ -101,6 +107,11 @@ void ArenaAllocatable::operator delete(void* object) noexcept
 }
 
 void ArenaAllocatable::operator delete(void* object, ObjectArena&) noexcept
+{
+    operator delete(object);
+}
+
+void ArenaAllocatable::operator delete(void* object, TrailingRoom&) noexcept
 {
     operator delete(object);
 }

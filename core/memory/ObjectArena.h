@@ -39,15 +39,27 @@ private:
     std::int32_t m_made = 0;
 };
 
+/// Asks for room in an arena for an object and, right behind it, bytes that live and go with it.
+struct TrailingRoom {
+    ObjectArena& arena;
+    std::size_t byteCount;
+};
+
 /// A base for classes whose objects may lie in an ObjectArena: `newObjectAt<T>(arena, ...)` makes one there, and
 /// `newObject` and `new` on the heap as ever. `delete` gives either back. Such objects need at most 8-byte alignment.
 class ArenaAllocatable {
 public:
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, ObjectArena& arena);
+    /// The bytes start at the object's address plus `trailingOffset(size)`.
+    static void* operator new(std::size_t size, TrailingRoom& room);
     static void operator delete(void* object) noexcept;
-    /// When the constructor throws.
+    /// These two serve a constructor that throws.
     static void operator delete(void* object, ObjectArena& arena) noexcept;
+    static void operator delete(void* object, TrailingRoom& room) noexcept;
+
+    /// Where the trailing bytes of an object of `size` bytes start.
+    static constexpr std::size_t trailingOffset(std::size_t size) { return (size + 7) / 8 * 8; }
 };
 
 } // namespace orlo

@@ -3,6 +3,8 @@
 #include "core/text/EncodedStrings.h"
 #include "core/text/FormatText.h"
 #include "core/text/NumberText.h"
+#include "core/text/TextBuffer.h"
+#include "core/text/encodings/CharEncodings.h"
 #include "data/json/CJsonParserError.h"
 #include "data/json/JsonEscapes.h"
 #include "data/json/JsonNumber.h"
@@ -16,6 +18,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -26,6 +29,32 @@ namespace {
 constexpr int kUnitSize = sizeof(wchar_t);
 constexpr std::uint32_t kHashBasis = 2'166'136'261;
 constexpr std::uint32_t kHashPrime = 16'777'619;
+
+/// UTF-16 text that lies right behind its own string object, so that both take one room in the arena.
+class CTrailingText final : public CString {
+public:
+    static P<IString> make(ObjectArena& arena, std::span<const wchar_t> text, int length)
+    {
+        TrailingRoom room{arena, text.size_bytes() + terminatorSize(kUnitSize)};
+        return newObjectAt<CTrailingText>(room, text, length);
+    }
+
+    CTrailingText(std::span<const wchar_t> text, int length)
+        : CString(copyBehind(this, text), static_cast<int>(text.size_bytes()), length, true, *getUTF16Encoding(),
+                  BufferMode::borrow)
+    {
+    }
+
+private:
+    /// Runs before the object is built, on the room that it will take.
+    static const std::byte* copyBehind(CTrailingText* self, std::span<const wchar_t> text)
+    {
+        std::byte* const units = reinterpret_cast<std::byte*>(self) + trailingOffset(sizeof(CTrailingText));
+        std::memcpy(units, text.data(), text.size_bytes());
+        std::fill_n(units + text.size_bytes(), terminatorSize(kUnitSize), std::byte{});
+        return units;
+    }
+};
 
 /// The items that one object or array adds to a stack of them, which leave the stack with it, also on a failure.
 template <class Stack>
@@ -239,7 +268,11 @@ String CJsonParser::stringOf(std::span<const wchar_t> text)
     // A text without surrogates has a character for each unit, which spares the string counting them.
     const bool isFlat = std::ranges::none_of(text, [](wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
     const auto size = static_cast<int>(text.size());
-    return P<IString>(newObjectAt<CWCharString>(m_arena, text.data(), size * kUnitSize, isFlat ? size : -1));
+    // A short text fits into the string object itself, and a longer one right behind it.
+    constexpr std::size_t kLongestInline = 11;
+    if (text.size() <= kLongestInline)
+        return P<IString>(newObjectAt<CWCharString>(m_arena, text.data(), size * kUnitSize, isFlat ? size : -1));
+    return CTrailingText::make(m_arena, text, isFlat ? size : -1);
 }
 
 wchar_t CJsonParser::parseEscape()

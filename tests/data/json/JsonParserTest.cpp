@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,36 @@ TEST(JsonParser, SortsTheMembersOfEachObjectAndKeepsTheLastOfEqualKeys)
         printed += '"' + key + "\":" + std::to_string(value) + ',';
     printed.back() = '}';
     EXPECT_EQ(reprint(text), printed);
+}
+
+// Strings short enough for the string object itself, and longer ones whose text lies behind it, outlive their tree and
+// its parser, and so do the slices of them.
+TEST(JsonParser, KeepsStringsOfEveryLengthAfterTheirDocument)
+{
+    std::vector<P<IString>> texts;
+    std::vector<P<IString>> slices;
+    std::string expected;
+    for (int length = 0; length <= 30; ++length) {
+        std::string text;
+        for (int at = 0; at < length; ++at)
+            text += at % 7 == 3 ? "\xF0\x9F\x98\x80" : std::string(1, static_cast<char>('a' + (length + at) % 26));
+        expected += text;
+        const P<IVariant> element = parseElement('"' + text + '"');
+        const String value = castOrThrow<CVariantString>(element)->getValue();
+        texts.push_back(value.get());
+        slices.push_back(value->substring(length / 2));
+    }
+    std::string actual;
+    for (const P<IString>& text : texts)
+        actual += utf8(text);
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(utf8(slices.back()), utf8(texts.back()->substring(15)));
+    EXPECT_EQ(texts.back()->getLength(), 30);
+
+    // Too long for a block of the arena.
+    const std::string longText(3'000, 'x');
+    const String value = castOrThrow<CVariantString>(parseElement('"' + longText + '"'))->getValue();
+    EXPECT_EQ(utf8(value), longText);
 }
 
 TEST(JsonParser, ReadsWholeNumbersExactly)
