@@ -1,5 +1,6 @@
 #include "core/memory/ObjectArena.h"
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -8,10 +9,8 @@ namespace {
 
 constexpr std::size_t kAlignment = 8;
 static_assert(ArenaAllocatable::trailingOffset(1) == kAlignment);
-constexpr std::size_t kBlockSize = 64 * 1024;
-
 /// Objects larger than this come from the heap, so that one of them cannot waste much of a block.
-constexpr std::size_t kLargestInBlock = kBlockSize / 16;
+constexpr std::size_t kLargestInBlock = 4 * 1024;
 
 /// Where an object came from, right before it: its block, or null for the heap.
 struct alignas(kAlignment) Header {
@@ -36,6 +35,12 @@ struct alignas(kAlignment) ObjectArena::Block {
 
 void ObjectArena::moveOn()
 {
+    leaveBlock();
+    m_nextBlockSize = kFirstBlockSize;
+}
+
+void ObjectArena::leaveBlock()
+{
     if (!m_block)
         return;
     const std::int32_t unmade = Block::kUnmade - m_made;
@@ -52,11 +57,13 @@ void* ObjectArena::allocate(std::size_t size, Block*& block)
     if (size > kLargestInBlock)
         return nullptr;
     if (size > m_free) {
-        moveOn();
-        void* const room = ::operator new(kBlockSize);
+        leaveBlock();
+        const std::size_t blockSize = std::max(m_nextBlockSize, roundUp(sizeof(Block)) + size);
+        m_nextBlockSize = std::min(2 * m_nextBlockSize, kLargestBlockSize);
+        void* const room = ::operator new(blockSize);
         m_block = ::new (room) Block;
         m_next = static_cast<std::byte*>(room) + roundUp(sizeof(Block));
-        m_free = kBlockSize - roundUp(sizeof(Block));
+        m_free = blockSize - roundUp(sizeof(Block));
     }
     void* const room = m_next;
     m_next += size;

@@ -5,7 +5,6 @@
 #include "core/text/FormatText.h"
 #include "core/text/ICharEncoding.h"
 #include "core/text/StringConversions.h"
-#include "core/text/encodings/UTF8Widening.h"
 
 #include <cwctype>
 #include <utility>
@@ -33,27 +32,19 @@ int CParserBase::digitValue(wchar_t character, IfNoDigit otherwise)
 void CParserBase::setInput(const String& text)
 {
     m_stream.reset();
-    m_units.reset();
-    if (text->hasEncoding(kUTF8EncodingId)) {
-        // Most texts arrive as UTF-8, which is widened in one pass that stops at U+0000.
-        m_text = String();
-        m_units = std::make_unique_for_overwrite<wchar_t[]>(static_cast<std::size_t>(text->getByteLength()));
-        const WidenedText wide = widenUTF8(static_cast<const std::uint8_t*>(text->getData()), text->getByteLength(),
-                                           reinterpret_cast<std::uint8_t*>(m_units.get()));
-        m_first = m_next = m_units.get();
-        m_end = m_next + wide.byteLength / kCharSize;
-        return;
-    }
-    m_text = toWCharString(text);
+    // UTF-8, as most texts arrive, is widened in one pass that stops at U+0000.
+    const bool isUTF8 = text->hasEncoding(kUTF8EncodingId);
+    m_text = isUTF8 ? String::wideFromUTF8(static_cast<const char*>(text->getData()), text->getByteLength())
+                    : toWCharString(text);
     m_first = m_next = static_cast<const wchar_t*>(m_text->getData());
-    m_end = std::find(m_next, m_next + m_text->getByteLength() / kCharSize, L'\0');
+    const wchar_t* const end = m_next + m_text->getByteLength() / kCharSize;
+    m_end = isUTF8 ? end : std::find(m_next, end, L'\0');
 }
 
 void CParserBase::setInput(P<IInStream> stream)
 {
     m_first = m_next = m_end = nullptr;
     m_text = String();
-    m_units.reset();
     m_stream = std::move(stream);
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 namespace orlo {
@@ -110,9 +109,7 @@ private:
     const wchar_t* m_next = nullptr;
     const wchar_t* m_end = nullptr;
 
-    /// The text, when it is UTF-16 already; otherwise `m_units` holds it.
     String m_text;
-    std::unique_ptr<wchar_t[]> m_units;
     P<IInStream> m_stream;
     wchar_t m_streamWindow = 0;
 };

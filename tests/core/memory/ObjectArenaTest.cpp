@@ -75,6 +75,34 @@ TEST(ObjectArena, FreesABlockWhoseObjectsWentBeforeTheArenaMovedOn)
     EXPECT_EQ(g_destroyed, 5'000);
 }
 
+/// How many objects an arena places one after another before it starts another block.
+int countObjectsInOneBlock(ObjectArena& arena)
+{
+    constexpr int kMost = 100'000;
+    std::vector<P<CSmallProbe>> probes;
+    const auto addressOf = [&](std::size_t at) { return reinterpret_cast<std::uintptr_t>(probes[at].get()); };
+    for (std::uint32_t number = 0; number < 2; ++number)
+        probes.push_back(newObjectAt<CSmallProbe>(arena, number));
+    const std::uintptr_t stride = addressOf(1) - addressOf(0);
+    while (probes.size() < kMost) {
+        probes.push_back(newObjectAt<CSmallProbe>(arena, 0));
+        if (addressOf(probes.size() - 1) - addressOf(probes.size() - 2) != stride)
+            break;
+    }
+    return static_cast<int>(probes.size()) - 1;
+}
+
+// A document of a few values must not hold a large block, at the start and after the arena has moved on.
+TEST(ObjectArena, StartsSmallAndGrowsItsBlocks)
+{
+    ObjectArena arena;
+    const int first = countObjectsInOneBlock(arena);
+    EXPECT_LT(first, 64);
+    EXPECT_GT(countObjectsInOneBlock(arena), first);
+    arena.moveOn();
+    EXPECT_EQ(countObjectsInOneBlock(arena), first);
+}
+
 TEST(ObjectArena, ServesLargeObjectsFailedConstructionsAndTheHeap)
 {
     g_destroyed = 0;
