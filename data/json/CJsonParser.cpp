@@ -30,6 +30,30 @@ constexpr int kUnitSize = sizeof(wchar_t);
 constexpr std::uint32_t kHashBasis = 2'166'136'261;
 constexpr std::uint32_t kHashPrime = 16'777'619;
 
+CVariantMap::Entries takeAll(std::span<CVariantMap::Entry> members)
+{
+    return {std::make_move_iterator(members.begin()), std::make_move_iterator(members.end())};
+}
+
+/// `sorted` tells, for each member in turn, where it stands among `members`.
+CVariantMap::Entries takeInOrder(std::span<CVariantMap::Entry> members, std::span<const std::size_t> sorted)
+{
+    CVariantMap::Entries entries;
+    entries.reserve(members.size());
+    for (const std::size_t at : sorted)
+        entries.push_back(std::move(members[at]));
+    return entries;
+}
+
+/// Of the key strings themselves, not of their texts.
+std::uint32_t hashOfKeys(std::span<const CVariantMap::Entry> members)
+{
+    std::uint32_t hash = kHashBasis;
+    for (const CVariantMap::Entry& member : members)
+        hash = (hash ^ static_cast<std::uint32_t>(std::hash<const IString*>()(member.first.get()))) * kHashPrime;
+    return hash;
+}
+
 /// UTF-16 text that lies right behind its own string object, so that both take one room in the arena.
 class CTrailingText final : public CString {
 public:
@@ -179,41 +203,38 @@ P<IVariant> CJsonParser::parseObject(int level)
 P<IVariant> CJsonParser::mapOf(std::span<CVariantMap::Entry> members)
 {
     constexpr std::size_t kLongestRememberedOrder = 32;
-    const auto keyOfMember = [](const CVariantMap::Entry& member) { return member.first.get(); };
-    const auto takeAll = [&] {
-        return CVariantMap::Entries(std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
-    };
     if (members.size() > kLongestRememberedOrder)
-        return newObjectAt<CVariantMap>(m_arena, takeAll());
+        return newObjectAt<CVariantMap>(m_arena, takeAll(members));
 
-    std::uint32_t hash = kHashBasis;
-    for (const CVariantMap::Entry& member : members)
-        hash = (hash ^ static_cast<std::uint32_t>(std::hash<const IString*>()(member.first.get()))) * kHashPrime;
-    const auto [order, isFound] = m_memberOrders.find(hash, [&](const MemberOrder& known) {
-        return std::ranges::equal(members, known.keys, {}, keyOfMember, &String::get);
-    });
-    if (isFound) {
-        CVariantMap::Entries sorted;
-        sorted.reserve(members.size());
-        for (const std::size_t at : order.sorted)
-            sorted.push_back(std::move(members[at]));
-        return newObjectAt<CVariantMap>(m_arena, std::move(sorted));
-    }
-
-    // The map sorts the members, and the order of their keys is remembered when each key stayed a key of its own.
+    const auto [order, isFound] =
+        m_memberOrders.find(hashOfKeys(members), [&](const MemberOrder& known) { return known.isOf(members); });
+    if (isFound)
+        return newObjectAt<CVariantMap>(m_arena, takeInOrder(members, order.sorted));
     order.keys.clear();
     std::ranges::transform(members, std::back_inserter(order.keys), &CVariantMap::Entry::first);
-    auto map = newObjectAt<CVariantMap>(m_arena, takeAll());
-    order.sorted.clear();
-    if (map->getEntries().size() != members.size()) {
-        order.keys.clear();
-        return map;
-    }
-    for (const CVariantMap::Entry& entry : map->getEntries()) {
-        const auto key = std::ranges::find(order.keys, entry.first.get(), &String::get);
-        order.sorted.push_back(static_cast<std::size_t>(key - order.keys.begin()));
-    }
+    auto map = newObjectAt<CVariantMap>(m_arena, takeAll(members));
+    order.learn(*map);
     return map;
+}
+
+bool CJsonParser::MemberOrder::isOf(std::span<const CVariantMap::Entry> members) const
+{
+    return std::ranges::equal(
+        members, keys, {}, [](const CVariantMap::Entry& member) { return member.first.get(); }, &String::get);
+}
+
+void CJsonParser::MemberOrder::learn(const CVariantMap& map)
+{
+    sorted.clear();
+    // An order of keys of which two were one key is not kept.
+    if (map.getEntries().size() != keys.size()) {
+        keys.clear();
+        return;
+    }
+    for (const CVariantMap::Entry& entry : map.getEntries()) {
+        const auto key = std::ranges::find(keys, entry.first.get(), &String::get);
+        sorted.push_back(static_cast<std::size_t>(key - keys.begin()));
+    }
 }
 
 P<IVariant> CJsonParser::parseArray(int level)

@@ -74,6 +74,10 @@ private:
         std::vector<String> keys;
         /// For each member of the sorted order, where it stands among the keys.
         std::vector<std::size_t> sorted;
+
+        bool isOf(std::span<const CVariantMap::Entry> members) const;
+        /// Learns how the map sorted the members of these keys.
+        void learn(const CVariantMap& map);
     };
     RecentItems<MemberOrder, 16> m_memberOrders;
 
