@@ -65,6 +65,34 @@ TEST_F(JsonStore, SavesAFileThatReadsBackAsUTF8WhateverItsTextsHold)
     EXPECT_EQ(*static_cast<const wchar_t*>(surrogate->getData()), 0xD800);
 }
 
+// A file in the store's own layout, with many keys of one order and more members than a short map has, is written back
+// byte for byte: after opening, after a change that is undone, and after reloading.
+TEST_F(JsonStore, WritesItsOwnFileBackUnchanged)
+{
+    std::string file = "{";
+    for (int key = 10; key < 50; ++key) {
+        const std::string number = std::to_string(key);
+        file += std::string(key > 10 ? "," : "") + "\n\t\"k" + number + "\": {\n\t\t\"id\": " + number
+            + ",\n\t\t\"name\": \"\u00E9" + number + "\",\n\t\t\"on\": true,\n\t\t\"ratio\": 0.5\n\t}";
+    }
+    file += "\n}";
+    const P<IValueStore> store = openWith(file);
+    store->flush();
+    EXPECT_TRUE(readFile() == file);
+
+    store->openKey("k20", readWrite)->setInt64("id", 7);
+    store->setString("new", "x");
+    store->deleteValue("new");
+    store->openKey("k20", readWrite)->setInt64("id", 20);
+    store->flush();
+    EXPECT_TRUE(readFile() == file);
+
+    store->reload();
+    store->flush();
+    EXPECT_TRUE(readFile() == file);
+    EXPECT_EQ(store->openKey("k49", read)->getString("name", null), L"\u00E949");
+}
+
 TEST_F(JsonStore, ReadsAFileWithoutAMarkAsUTF8WhereItCan)
 {
     EXPECT_EQ(openWith("{\"a\":\"\xE2\x82\xAC\"}")->getString("a", null), L"€");
