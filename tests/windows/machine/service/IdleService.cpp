@@ -7,6 +7,7 @@
 namespace {
 
 SERVICE_STATUS_HANDLE statusHandle = nullptr;
+HANDLE stopRequested = nullptr;
 
 void report(DWORD state)
 {
@@ -17,16 +18,25 @@ void report(DWORD state)
     SetServiceStatus(statusHandle, &status);
 }
 
+// The stop is answered as pending. The last status follows from the service's own thread a moment later, once the
+// answer has gone back: as soon as the service is stopped, the manager may drop its line to this process, and an
+// answer still under way would come back to the caller as a broken pipe.
 void WINAPI onControl(DWORD control)
 {
-    if (control == SERVICE_CONTROL_STOP)
-        report(SERVICE_STOPPED);
+    if (control != SERVICE_CONTROL_STOP)
+        return;
+    report(SERVICE_STOP_PENDING);
+    SetEvent(stopRequested);
 }
 
 void WINAPI onStart(DWORD, wchar_t** arguments)
 {
+    stopRequested = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     statusHandle = RegisterServiceCtrlHandlerW(arguments[0], onControl);
     report(SERVICE_RUNNING);
+    WaitForSingleObject(stopRequested, INFINITE);
+    Sleep(100);
+    report(SERVICE_STOPPED);
 }
 
 } // namespace
