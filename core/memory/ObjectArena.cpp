@@ -7,8 +7,7 @@
 namespace orlo {
 namespace {
 
-constexpr std::size_t kAlignment = 8;
-static_assert(ArenaAllocatable::trailingOffset(1) == kAlignment);
+constexpr std::size_t kAlignment = ArenaAllocatable::kAlignment;
 /// Objects larger than this come from the heap, so that one of them cannot waste much of a block.
 constexpr std::size_t kLargestInBlock = 4 * 1024;
 
@@ -20,7 +19,7 @@ static_assert(sizeof(Header) == kAlignment);
 
 constexpr std::size_t roundUp(std::size_t size)
 {
-    return (size + kAlignment - 1) / kAlignment * kAlignment;
+    return ArenaAllocatable::trailingOffset(size);
 }
 
 } // namespace

@@ -65,8 +65,14 @@ public:
     static void operator delete(void* object, ObjectArena& arena) noexcept;
     static void operator delete(void* object, TrailingRoom& room) noexcept;
 
-    /// Where the trailing bytes of an object of `size` bytes start.
-    static constexpr std::size_t trailingOffset(std::size_t size) { return (size + 7) / 8 * 8; }
+    /// Every room, and so every object, starts at a multiple of this.
+    static constexpr std::size_t kAlignment = 8;
+
+    /// Rounds up to a multiple of kAlignment: where the trailing bytes of an object of `size` bytes start.
+    static constexpr std::size_t trailingOffset(std::size_t size)
+    {
+        return (size + kAlignment - 1) / kAlignment * kAlignment;
+    }
 };
 
 } // namespace orlo

@@ -16,6 +16,10 @@ class Pattern;
 /// each turns its arguments into a TextView or a Pattern and calls the algorithm.
 class CString : public CObject, public ArenaAllocatable, public virtual IString {
 public:
+    /// A copied text of this many bytes or fewer, its terminator included, lies in the object itself, which saves most
+    /// strings an allocation.
+    static constexpr int kInlineBytes = 24;
+
     enum class BufferMode {
         copy,   ///< The string makes a terminated copy.
         adopt,  ///< The buffer came from malloc, and the string frees it.
@@ -306,9 +310,6 @@ public:
 
 private:
     enum class Ends { left, right, both };
-
-    /// Texts shorter than this are copied into the object itself, which saves most strings an allocation.
-    static constexpr int kInlineBytes = 24;
 
     /// What a slice has to keep alive.
     virtual const IBase& getOwnerOfBytes() const { return *this; }

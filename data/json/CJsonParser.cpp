@@ -290,8 +290,7 @@ String CJsonParser::stringOf(std::span<const wchar_t> text)
     const bool isFlat = std::ranges::none_of(text, [](wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
     const auto size = static_cast<int>(text.size());
     // A short text fits into the string object itself, and a longer one right behind it.
-    constexpr std::size_t kLongestInline = 11;
-    if (text.size() <= kLongestInline)
+    if (size * kUnitSize + terminatorSize(kUnitSize) <= CString::kInlineBytes)
         return P<IString>(newObjectAt<CWCharString>(m_arena, text.data(), size * kUnitSize, isFlat ? size : -1));
     return CTrailingText::make(m_arena, text, isFlat ? size : -1);
 }
