@@ -337,18 +337,23 @@ TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)
     EXPECT_EQ(nestedFailure, "CZORVSource::open() - called while the source waits for its disc");
 }
 
+/// A hidden window of a class of its own.
+HWND createWindow(const wchar_t* className, WNDPROC procedure)
+{
+    WNDCLASSW description{};
+    description.lpfnWndProc = procedure;
+    description.lpszClassName = className;
+    RegisterClassW(&description);
+    return CreateWindowExW(0, className, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+}
+
 /// A host's window, which runs a function for each WM_APP message.
 class HostWindow {
 public:
     explicit HostWindow(std::function<void()> onApp)
         : m_onApp(std::move(onApp))
     {
-        WNDCLASSW description{};
-        description.lpfnWndProc = &procedure;
-        description.lpszClassName = L"test.Host";
-        RegisterClassW(&description);
-        m_handle = CreateWindowExW(0, description.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                                   nullptr);
+        m_handle = createWindow(L"test.Host", &procedure);
         SetWindowLongPtrW(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_onApp));
     }
     HostWindow(const HostWindow&) = delete;
@@ -404,12 +409,7 @@ class SelfPostingWindow {
 public:
     SelfPostingWindow()
     {
-        WNDCLASSW description{};
-        description.lpfnWndProc = &procedure;
-        description.lpszClassName = L"test.SelfPosting";
-        RegisterClassW(&description);
-        m_handle = CreateWindowExW(0, description.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                                   nullptr);
+        m_handle = createWindow(L"test.SelfPosting", &procedure);
         s_posts = 0;
         s_isPosting = true;
         SetTimer(m_handle, 1, 100, nullptr);
