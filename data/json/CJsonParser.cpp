@@ -129,6 +129,7 @@ P<IVariant> CJsonParser::parse(IInStream& stream)
 
 P<IVariant> CJsonParser::parseDocument()
 {
+    // Also when the document turns out malformed.
     struct Ending {
         CJsonParser& parser;
         ~Ending() { parser.endDocument(); }

@@ -19,7 +19,8 @@ struct JsonNumber {
     std::int64_t exponent = 0;
 
     /// A whole number that fits, with no fraction but zeros and an exponent from -1 to 1, is an exact CVariantInt64.
-    /// Any other is the nearest CVariantDouble. Throws CJsonParserError when it is too large for that.
+    /// Any other is the nearest CVariantDouble. Either is made in `arena`. Throws CJsonParserError when it is too large
+    /// for a double.
     P<IVariant> toVariant(ObjectArena& arena) const;
 };
 
