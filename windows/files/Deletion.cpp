@@ -125,9 +125,25 @@ bool removeFolderByPath(const std::wstring& path)
 bool deleteTreeByPath(const std::wstring& path)
 {
     const std::wstring folder = withoutSeparator(path);
-    if (!isLink(folder))
+    if (!isLink(folder)) {
+        if (!mayDeleteTree(folder))
+            fail(kFolderNotDeleted, "%FOLDER%", folder, systemErrorText(ERROR_NOT_SUPPORTED));
         emptyFolder(folder);
+    }
     return removeFolderByPath(folder);
+}
+
+bool mayDeleteTree(const std::wstring& folder)
+{
+    // Elsewhere every link is deleted as the entry that it is.
+    if (!actsThroughLinks())
+        return true;
+    for (FolderSearch search(withoutSeparator(folder), L"*"); search.hasEntry(); search.advance()) {
+        const std::wstring path = withSeparator(folder) + search.entry().cFileName;
+        if (!mayActOnEntry(path) || (isDirectory(search.entry()) && !mayDeleteTree(path)))
+            return false;
+    }
+    return true;
 }
 
 bool shellDeleteUndoable(const std::wstring& path)

@@ -21,8 +21,12 @@ bool deleteFileByPath(const std::wstring& path);
 /// The folder must be empty.
 bool removeFolderByPath(const std::wstring& path);
 
-/// Stops at the first entry that cannot be deleted.
+/// Deletes nothing of a tree that mayDeleteTree refuses, and stops at the first entry that cannot be deleted.
 bool deleteTreeByPath(const std::wstring& path);
+
+/// Whether a tree delete could remove every entry of the folder: not where it holds a link that the system would act
+/// through, as Wine does.
+bool mayDeleteTree(const std::wstring& folder);
 
 /// Moves a file, or a folder with all it holds, to the recycle bin. What no bin can take, as on a network drive, the
 /// shell deletes for good.

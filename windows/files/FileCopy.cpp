@@ -4,11 +4,13 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/io/IURI.h"
-#include "data/filesystem/AsideNames.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
+#include "windows/files/EntryBeside.h"
+#include "windows/files/FileIdentity.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
+#include "windows/files/LocalRename.h"
 #include "windows/support/Win32Error.h"
 
 namespace orlo::win32 {
@@ -16,16 +18,17 @@ namespace {
 
 constexpr Message kCopyFailed{"orlo.CFileSystem.CopyFileFailed", "Error copying file '%SRC%' to '%DEST%' (%MSG%)."};
 
-DWORD copyQuietly(const std::wstring& source, const std::wstring& target, bool overwrite)
+/// Fails where the target exists.
+DWORD copyQuietly(const std::wstring& source, const std::wstring& target)
 {
-    return CopyFileW(source.c_str(), target.c_str(), !overwrite) ? NO_ERROR : GetLastError();
+    return CopyFileW(source.c_str(), target.c_str(), TRUE) ? NO_ERROR : GetLastError();
 }
 
-DWORD copyWithProgress(const std::wstring& source, const std::wstring& target, bool overwrite,
-                       ICopyProgressListener& listener, BOOL& cancel)
+DWORD copyWithProgress(const std::wstring& source, const std::wstring& target, ICopyProgressListener& listener,
+                       BOOL& cancel)
 {
     CopyProgress progress{&listener, nullptr};
-    const DWORD flags = COPY_FILE_ALLOW_DECRYPTED_DESTINATION | (overwrite ? 0 : COPY_FILE_FAIL_IF_EXISTS);
+    const DWORD flags = COPY_FILE_ALLOW_DECRYPTED_DESTINATION | COPY_FILE_FAIL_IF_EXISTS;
     const BOOL copied = CopyFileExW(source.c_str(), target.c_str(), copyProgressRoutine, &progress, &cancel, flags);
     const DWORD error = copied ? NO_ERROR : GetLastError();
     if (progress.error)
@@ -33,41 +36,43 @@ DWORD copyWithProgress(const std::wstring& source, const std::wstring& target, b
     return error;
 }
 
-DWORD copyTo(const std::wstring& source, const std::wstring& target, bool overwrite, ICopyProgressListener* listener,
-             BOOL& cancel)
+DWORD copyTo(const std::wstring& source, const std::wstring& target, ICopyProgressListener* listener, BOOL& cancel)
 {
-    return listener ? copyWithProgress(source, target, overwrite, *listener, cancel)
-                    : copyQuietly(source, target, overwrite);
+    return listener ? copyWithProgress(source, target, *listener, cancel) : copyQuietly(source, target);
 }
 
-/// Names are random, so that a name that is taken is soon passed by.
-
-/// ERROR_FILE_EXISTS where another entry has the name beside the link, which is then left alone.
-DWORD copyOverLink(const std::wstring& source, const std::wstring& link, const std::wstring& aside,
-                   ICopyProgressListener* listener, BOOL& cancel)
+/// The copy is built beside the target and renamed into its place once it is complete, so that a copy that fails
+/// leaves neither a partial file nor a partial target. A rename replaces a link as the entry that it is, where a copy
+/// would write through it into what it leads to.
+DWORD copyIntoPlace(const std::wstring& source, const std::wstring& target, bool replaces,
+                    ICopyProgressListener* listener, BOOL& cancel)
 {
-    DWORD error = copyTo(source, aside, false, listener, cancel);
-    if (error == ERROR_FILE_EXISTS)
-        return error;
-    if (error == NO_ERROR && !MoveFileExW(aside.c_str(), link.c_str(), MOVEFILE_REPLACE_EXISTING))
-        error = GetLastError();
-    if (error != NO_ERROR)
-        DeleteFileW(aside.c_str());
-    return error;
-}
-
-/// A copy would write through the link into what it leads to. The copy is made beside it and takes its place.
-DWORD replaceLink(const std::wstring& source, const std::wstring& link, ICopyProgressListener* listener, BOOL& cancel)
-{
-    DWORD error = ERROR_FILE_EXISTS;
-    for (int attempt = 0; attempt < kAsideNameAttempts && error == ERROR_FILE_EXISTS; ++attempt) {
-        const std::wstring aside = parentOf(link) + WideText(makeAsideName()).get();
-        error = copyOverLink(source, link, aside, listener, cancel);
+    std::wstring copy;
+    DWORD error = copyBeside(source, target, copy, listener, cancel);
+    if (error == NO_ERROR) {
+        error = tryMoveIntoPlace(copy, target, replaces ? MOVEFILE_REPLACE_EXISTING : 0);
+        if (error != NO_ERROR)
+            DeleteFileW(copy.c_str());
     }
     return error;
 }
 
 } // namespace
+
+DWORD copyBeside(const std::wstring& source, const std::wstring& target, std::wstring& copy,
+                 ICopyProgressListener* listener, BOOL& cancel)
+{
+    try {
+        const DWORD error =
+            makeBeside(target, copy, [&](const std::wstring& place) { return copyTo(source, place, listener, cancel); });
+        if (error != NO_ERROR && !isTakenError(error))
+            DeleteFileW(copy.c_str());
+        return error;
+    } catch (...) {
+        DeleteFileW(copy.c_str());
+        throw;
+    }
+}
 
 void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener,
                    BOOL& cancel)
@@ -84,9 +89,10 @@ void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
     const bool isDevice = isDeviceName(nameOf(from)) || isDeviceName(nameOf(to));
     // Where nothing shows, nothing is replaced: a copy that replaced would write through a link that is hidden.
     const bool replaces = overwrite && !showsNoEntry(to);
-    const DWORD error = isDevice ? ERROR_INVALID_NAME
-        : replaces && isLink(to) ? replaceLink(from, to, listener, cancel)
-                                 : copyTo(from, to, replaces, listener, cancel);
+    const DWORD error = isDevice                     ? ERROR_INVALID_NAME
+        : !overwrite && !showsNoEntry(to)             ? ERROR_FILE_EXISTS
+        : replaces && liesWithin(from, to)            ? ERROR_SHARING_VIOLATION
+                                                      : copyIntoPlace(from, to, replaces, listener, cancel);
     // A listener or the file system's end stopped the copy.
     if (error != NO_ERROR && !(listener && error == ERROR_REQUEST_ABORTED)) {
         throw CFileError(

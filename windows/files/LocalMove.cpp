@@ -4,11 +4,12 @@
 #include "core/errors/CInvalidArgError.h"
 #include "core/io/IURI.h"
 #include "core/text/FormatText.h"
-#include "data/filesystem/AsideNames.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/ICopyProgressListener.h"
 #include "data/filesystem/Messages.h"
 #include "windows/files/Deletion.h"
+#include "windows/files/EntryBeside.h"
+#include "windows/files/FileCopy.h"
 #include "windows/files/FileIdentity.h"
 #include "windows/files/FileQueries.h"
 #include "windows/files/FolderSearch.h"
@@ -24,13 +25,6 @@ constexpr Message kMoveFileFailed{"orlo.CSystem.MoveFileFailed", "Error moving f
 constexpr Message kMoveFolderFailed{"orlo.CSystem.MoveFolderFailed", "Error moving folder '%SRC%' to '%DEST%'."};
 
 enum class Kind { file, folder };
-
-/// Names are random, so that a name that is taken is soon passed by.
-
-bool isTakenError(DWORD error)
-{
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-}
 
 std::wstring movablePathOf(const IURI& uri)
 {
@@ -52,9 +46,10 @@ bool isOfKind(const std::wstring& path, Kind kind)
     return entry && isDirectory(*entry) == (kind == Kind::folder);
 }
 
-DWORD tryMove(const std::wstring& source, const std::wstring& target)
+/// Without MOVEFILE_COPY_ALLOWED: between volumes a move is a copy, which Wine's leaves partial where the disk fills.
+DWORD tryRename(const std::wstring& source, const std::wstring& target)
 {
-    return MoveFileW(source.c_str(), target.c_str()) ? NO_ERROR : GetLastError();
+    return MoveFileExW(source.c_str(), target.c_str(), 0) ? NO_ERROR : GetLastError();
 }
 
 void discard(const std::wstring& path, Kind kind)
@@ -69,29 +64,51 @@ void discard(const std::wstring& path, Kind kind)
     }
 }
 
+/// A move of a file between volumes: a copy built beside the target, renamed into its place, and the source deleted.
+/// Where any of it fails, the copy goes and the source stays.
+DWORD copyAcross(const std::wstring& source, const std::wstring& target)
+{
+    if (!showsNoEntry(target))
+        return ERROR_ALREADY_EXISTS;
+    std::wstring copy;
+    BOOL goesOn = FALSE;
+    DWORD error = copyBeside(source, target, copy, nullptr, goesOn);
+    if (error != NO_ERROR)
+        return error;
+    if ((error = tryRename(copy, target)) != NO_ERROR) {
+        DeleteFileW(copy.c_str());
+        return error;
+    }
+    if (!DeleteFileW(source.c_str())) {
+        error = GetLastError();
+        DeleteFileW(target.c_str());
+    }
+    return error;
+}
+
+DWORD moveInto(const std::wstring& source, const std::wstring& target, Kind kind)
+{
+    const DWORD error = tryRename(source, target);
+    return error == ERROR_NOT_SAME_DEVICE && kind == Kind::file ? copyAcross(source, target) : error;
+}
+
 /// Sets the target aside until the move is through. MOVEFILE_REPLACE_EXISTING does no such thing between two volumes,
-/// and replaces neither a folder nor a read-only file.
+/// and replaces neither a folder nor a read-only file. A folder that could not be deleted whole is not replaced.
 DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind kind)
 {
     // A file in the same volume takes the target's place in one step, which replaces a link as the entry it is.
     if (kind == Kind::file && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
         return NO_ERROR;
-    if (!mayActOnEntry(target))
+    if (!mayActOnEntry(target) || (kind == Kind::folder && !mayDeleteTree(target)))
         return ERROR_NOT_SUPPORTED;
     std::wstring aside;
-    DWORD setAside = ERROR_ALREADY_EXISTS;
-    // A name that another entry has is passed by for the next.
-    for (int attempt = 0; attempt < kAsideNameAttempts && isTakenError(setAside); ++attempt) {
-        aside = parentOf(target) + WideText(makeAsideName()).get();
-        setAside = tryMove(target, aside);
-    }
-    if (setAside != NO_ERROR)
-        return setAside;
-    const DWORD error = tryMove(source, target);
+    if (const DWORD error = setAside(target, aside))
+        return error;
+    const DWORD error = moveInto(source, target, kind);
     if (error == NO_ERROR)
         discard(aside, kind);
     else
-        tryMove(aside, target);
+        tryRename(aside, target);
     return error;
 }
 
@@ -100,14 +117,29 @@ bool differOnlyInCase(const std::wstring& source, const std::wstring& target)
     return nameOf(source) != nameOf(target) && fromWideText(source)->equalsAtNoCase(*fromWideText(target));
 }
 
+/// Whether the entry at the path is spelt as the path spells it.
+bool isSpeltAs(const std::wstring& path)
+{
+    const std::optional<FindData> entry = findEntry(path);
+    return entry && nameOf(path) == entry->cFileName;
+}
+
+/// Wine answers a rename that changes the letter case alone as done, and keeps the old name. The entry goes by a free
+/// name beside.
+DWORD respell(const std::wstring& source, const std::wstring& target)
+{
+    std::wstring aside;
+    DWORD error = setAside(source, aside);
+    if (error == NO_ERROR && (error = tryRename(aside, target)) != NO_ERROR)
+        tryRename(aside, source);
+    return error;
+}
+
 /// Whether a move that the system took for done left the source in its place. A system that renames as POSIX does
 /// that between two names of one file: a hard link, or a link to the source.
 bool isLeftBehind(const std::wstring& source, const std::wstring& target)
 {
-    if (source == target || differOnlyInCase(source, target))
-        return false;
-    const std::optional<FindData> entry = findEntry(source);
-    return entry && nameOf(source) == entry->cFileName;
+    return source != target && !differOnlyInCase(source, target) && isSpeltAs(source);
 }
 
 DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, Kind kind, bool overwrite)
@@ -117,10 +149,12 @@ DWORD tryMoveOrReplace(const std::wstring& source, const std::wstring& target, K
         return ERROR_INVALID_NAME;
     if (!mayActOnEntry(source))
         return ERROR_NOT_SUPPORTED;
-    DWORD error = tryMove(source, target);
+    DWORD error = moveInto(source, target, kind);
     if (isTakenError(error) && overwrite && isOfKind(source, kind) && isOfKind(target, kind)
         && !liesWithin(source, target))
         error = tryReplace(source, target, kind);
+    if (error == NO_ERROR && differOnlyInCase(source, target) && !isSpeltAs(target))
+        error = respell(source, target);
     return error == NO_ERROR && isLeftBehind(source, target) ? ERROR_ALREADY_EXISTS : error;
 }
 

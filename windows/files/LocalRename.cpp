@@ -15,9 +15,12 @@ void renameLocalEntry(const IURI& from, const IURI& to, bool replace)
     // Where the system moves what a link leads to, the link cannot be moved as itself.
     if (!mayActOnEntry(source))
         throwWin32Error(ERROR_NOT_SUPPORTED, &from);
-    // Windows replaces no folder, so a folder in the target's place makes this fail.
-    if (const DWORD error = tryMoveIntoPlace(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0))
-        throwWin32Error(error, &to);
+    // Windows replaces no folder, so a folder in the target's place makes this fail. An entry that is missing is the
+    // one to be moved, which another thread may have set aside already.
+    if (const DWORD error = tryMoveIntoPlace(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0)) {
+        const bool isMissing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        throwWin32Error(error, isMissing && showsNoEntry(source) ? &from : &to);
+    }
 }
 
 std::wstring renamedEntryPathOf(const IURI& uri)

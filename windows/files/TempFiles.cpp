@@ -1,6 +1,7 @@
 #include "windows/files/TempFiles.h"
 
 #include "core/errors/CError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
 #include "windows/files/FileOperations.h"
@@ -10,6 +11,8 @@
 #include "windows/support/Handles.h"
 #include "windows/support/Win32Error.h"
 #include "windows/system/IPathes.h"
+
+#include <utility>
 
 namespace orlo::win32 {
 namespace {
@@ -33,6 +36,16 @@ DWORD tryCreateNewFile(const std::wstring& path)
     return file ? NO_ERROR : GetLastError();
 }
 
+/// The parts of a new name, which may lead out of its folder by no separator.
+void requireNameParts(const String& prefix, const String& suffix, const char* method)
+{
+    const IString::WideSet separators(kSeparators);
+    for (const auto& [part, argument] : {std::pair{&prefix, L"prefix"}, std::pair{&suffix, L"suffix"}}) {
+        if ((*part)->findFirstOf(separators) != StringPos::npos)
+            throw CInvalidArgError(argument, method);
+    }
+}
+
 bool parentExists(const IURI& folder)
 {
     const P<IURI> parent = folder.getDirectoryURI();
@@ -53,6 +66,7 @@ P<IURI> getCurrentFolder()
 
 P<IURI> TempFiles::createUniqueFile(const IURI& folder, const String& prefix, const String& suffix) const
 {
+    requireNameParts(prefix, suffix, "CSystem::createUniqueFile");
     if (!folderExists(folder) && parentExists(folder))
         m_files.createFolder(folder, false);
 
@@ -68,6 +82,7 @@ P<IURI> TempFiles::createUniqueFile(const IURI& folder, const String& prefix, co
 
 P<IURI> TempFiles::createUniqueFolder(const IURI& folder, const String& prefix, const String& suffix) const
 {
+    requireNameParts(prefix, suffix, "CSystem::createUniqueFolder");
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         P<IURI> candidate = childURI(folder, makeRandomName(prefix, suffix) + L"/");
         if (tryCreateNewFolder(*candidate))
