@@ -82,7 +82,8 @@ private:
     P<IFileObject> tryGetFile(const IURI& uri) const;
 
     void copyTo(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
-    void copyOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, ICopyProgressListener* listener);
+    void copyBeside(const IURI& source, const IURI& target, bool overwrite, IEntryRenamer& renamer,
+                    ICopyProgressListener* listener);
     bool tryCopyInFileSystem(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     void copyThroughStreams(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     template <class CopyTo>
@@ -92,9 +93,9 @@ private:
     bool hasArrived(const IURI& source, const IURI& copy) const;
     P<IURI> besideURI(const IURI& entry) const;
     P<IEntryRenamer> renamerOf(const IURI& uri) const;
-    void copyFolderTree(const IURI& source, const IURI& target);
+    void copyFolderTree(IFileObjectCursor& entry, const IURI& source, const IURI& target);
     P<IFileObjectCursor> listFolder(const IURI& source, const IURI& target) const;
-    bool moveFolderOver(const IURI& source, const IURI& target);
+    bool moveFolderOver(IFileObjectCursor& entry, const IURI& source, const IURI& target, IEntryRenamer& renamer);
     void createEmptyFolder(const IURI& source, const IURI& target);
     void copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target);
     bool copyEntry(const IFileObject& entry, const IURI& targetFolder);

@@ -25,7 +25,6 @@ namespace orlo {
 namespace {
 
 constexpr int kBlockSize = 65536;
-/// Names are random, so that a name that is taken is soon passed by.
 
 constexpr Message kFileExists{"orlo.CFileSystemManager.CopyFile.Error.FileExists",
                               "Error copying file '%SRC%' to '%DEST%'. The file already exists."};
@@ -150,8 +149,8 @@ void CFileSystemManager::copyFile(const IURI& source, const IURI& target, bool o
     const CMutexLock lock(m_mutex);
     if (isWithin(source, target) && isWithin(target, source))
         fail(kFileExists, source, target);
-    if (const P<IEntryRenamer> renamer = overwrite && fileExists(target) ? renamerOf(target) : nullptr)
-        copyOver(source, target, *renamer, listener);
+    if (const P<IEntryRenamer> renamer = renamerOf(target))
+        copyBeside(source, target, overwrite, *renamer, listener);
     else
         copyTo(source, target, overwrite, listener);
 }
@@ -163,10 +162,12 @@ void CFileSystemManager::copyTo(const IURI& source, const IURI& target, bool ove
 }
 
 /// Copies beside the target and renames the copy into its place, so that a copy that fails halfway, as a file system's
-/// own may, costs the target nothing.
-void CFileSystemManager::copyOver(const IURI& source, const IURI& target, IEntryRenamer& renamer,
-                                  ICopyProgressListener* listener)
+/// own may, leaves neither a part of it nor a changed target.
+void CFileSystemManager::copyBeside(const IURI& source, const IURI& target, bool overwrite, IEntryRenamer& renamer,
+                                    ICopyProgressListener* listener)
 {
+    if (!overwrite && (fileExists(target) || streamExists(target)))
+        fail(kFileExists, source, target);
     const P<CCancelWatch> watch = listener ? newObject<CCancelWatch>(*listener) : nullptr;
     const P<IURI> copy = besideURI(target);
     try {
@@ -176,7 +177,7 @@ void CFileSystemManager::copyOver(const IURI& source, const IURI& target, IEntry
         if (watch)
             watch->rethrowListenerError();
         if ((!watch || !watch->hasCancelled()) && fileExists(*copy)) {
-            renamer.renameEntry(*copy, target, true);
+            renamer.renameEntry(*copy, target, overwrite);
             return;
         }
     } catch (...) {
@@ -295,7 +296,11 @@ bool CFileSystemManager::swapIn(const IURI& copy, const IURI& target, IEntryRena
         restore();
         throw;
     }
-    erase(*aside);
+    try {
+        erase(*aside);
+    } catch (const CException&) {
+        // The move has happened. An error would tell the caller that the source is still in its place.
+    }
     return true;
 }
 
@@ -310,18 +315,28 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
         throw CInvalidArgError();
     if (!folderExists(source))
         throw CFileNotFoundError(source);
-    if (overwrite && folderExists(target))
-        return moveFolderOver(source, target);
-    copyFolderTree(source, target);
-    return folderExists(target)
-        && removeSource([&] { return deleteTree(source, true); }, [&] { deleteTree(target, false); });
+    const P<IFileObjectCursor> entry = listFolder(source, target);
+    const P<IEntryRenamer> renamer = renamerOf(target);
+    if (folderExists(target)) {
+        if (!overwrite || !renamer)
+            fail(kFolderExists, source, target);
+        return moveFolderOver(*entry, source, target, *renamer);
+    }
+    copyFolderTree(*entry, source, target);
+    return removeSource([&] { return deleteTree(source, true); }, [&] { deleteTree(target, false); });
 }
 
-void CFileSystemManager::copyFolderTree(const IURI& source, const IURI& target)
+/// Copies into a new folder at the target, which goes again where that fails. Built in place rather than beside, so that
+/// what an error names is the entry that failed.
+void CFileSystemManager::copyFolderTree(IFileObjectCursor& entry, const IURI& source, const IURI& target)
 {
-    const P<IFileObjectCursor> entry = listFolder(source, target);
     createEmptyFolder(source, target);
-    copyEntries(*entry, source, target);
+    try {
+        copyEntries(entry, source, target);
+    } catch (...) {
+        deleteTree(target, false);
+        throw;
+    }
 }
 
 /// The entries of a folder to be copied, which must neither be nor hold the target.
@@ -335,19 +350,18 @@ P<IFileObjectCursor> CFileSystemManager::listFolder(const IURI& source, const IU
     return entry;
 }
 
-/// Builds the copy beside the old target and swaps the two only once the whole copy is there.
-bool CFileSystemManager::moveFolderOver(const IURI& source, const IURI& target)
+/// Builds the copy beside the old target and swaps the two only once the whole copy is there. A target that could not
+/// be deleted whole once it is set aside is refused before anything changes.
+bool CFileSystemManager::moveFolderOver(IFileObjectCursor& entry, const IURI& source, const IURI& target,
+                                        IEntryRenamer& renamer)
 {
-    const P<IFileObjectCursor> entry = listFolder(source, target);
-    const P<IEntryRenamer> renamer = renamerOf(target);
-    if (!renamer)
-        fail(kFolderExists, source, target);
-
+    if (!renamer.canDeleteTree(target))
+        fail(kMoveFolderFailed, source, target);
     const auto erase = [this](const IURI& folder) { deleteTree(folder, false); };
     const P<IURI> copy = besideURI(target);
     try {
         createEmptyFolder(source, *copy);
-        copyEntries(*entry, source, *copy);
+        copyEntries(entry, source, *copy);
     } catch (const CFileError&) {
         erase(*copy);
         fail(kMoveFolderFailed, source, target);
@@ -355,7 +369,7 @@ bool CFileSystemManager::moveFolderOver(const IURI& source, const IURI& target)
         erase(*copy);
         throw;
     }
-    return swapIn(*copy, target, *renamer, erase, [&] { return deleteTree(source, true); });
+    return swapIn(*copy, target, renamer, erase, [&] { return deleteTree(source, true); });
 }
 
 void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target)
@@ -413,13 +427,16 @@ bool CFileSystemManager::copyEntry(const IFileObject& entry, const IURI& targetF
     if (!isPlainName(name))
         return false;
     if (entry.isContainer()) {
-        copyFolderTree(*source, *childURI(targetFolder, name + L"/"));
+        const P<IURI> target = childURI(targetFolder, name + L"/");
+        const P<IFileObjectCursor> entries = listFolder(*source, *target);
+        createEmptyFolder(*source, *target);
+        copyEntries(*entries, *source, *target);
         return true;
     }
     try {
         // A name can mean something else to the target's file system, which then takes the data but keeps no such file.
         const P<IURI> target = childURI(targetFolder, name);
-        copyFile(*source, *target, false, nullptr);
+        copyTo(*source, *target, false, nullptr);
         return fileExists(*target);
     } catch (...) {
         return false;

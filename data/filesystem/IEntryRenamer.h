@@ -13,6 +13,10 @@ public:
     /// Gives the entry `from` the place of `to` in the same folder. An existing file there is replaced with `replace`;
     /// a folder never is. Throws when that fails, leaving both as they were.
     virtual void renameEntry(const IURI& from, const IURI& to, bool replace) = 0;
+
+    /// Whether a tree delete would remove the folder whole. The manager replaces no folder that it would have to leave
+    /// in part beside its place, as Wine leaves one that holds a link.
+    virtual bool canDeleteTree(const IURI& folder) const = 0;
 };
 
 } // namespace orlo

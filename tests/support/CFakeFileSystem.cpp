@@ -266,6 +266,11 @@ void CFakeFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace
     m_entries.merge(moved);
 }
 
+bool CFakeFileSystem::canDeleteTree(const IURI& folder) const
+{
+    return undeletable->isEmpty() || !undeletable->startsWithAt(*folder.getPath());
+}
+
 P<IStreamBase> CFakeFileSystem::tryOpen(const StreamRequest& request)
 {
     if (!canHandle(request.uri))

@@ -75,6 +75,9 @@ public:
 
     void renameEntry(const IURI& from, const IURI& to, bool replace) override;
 
+    /// Not where the undeletable entry lies within the folder.
+    bool canDeleteTree(const IURI& folder) const override;
+
 private:
     class CCursor;
 

@@ -157,6 +157,12 @@ void CFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace)
     renameLocalEntry(from, to, replace);
 }
 
+bool CFileSystem::canDeleteTree(const IURI& folder) const
+{
+    const std::optional<std::wstring> path = deletablePathOf(folder);
+    return path && mayDeleteTree(*path);
+}
+
 // Volumes
 
 bool CFileSystem::isVolumeID(const String& id) const

@@ -36,12 +36,11 @@ protected:
 TEST_F(Transfer, LeavesACopyToTheFileSystemOfTheTarget)
 {
     const auto listener = newObject<CProgressLog>();
-    ICopyProgressListener* given = nullptr;
-    b->onCopyFile = [&](ICopyProgressListener* passed) { given = passed; };
+    b->onCopyFile = [&](ICopyProgressListener* passed) { passed->onCopyProgress(1, 2); };
 
     manager->copyFile(*a->put("/f", "1"), *b->uri("/g"), false, listener.get());
 
-    EXPECT_EQ(given, listener.get());
+    EXPECT_EQ(listener->text, "1/2, ");
     EXPECT_EQ(b->contents(), "");
 }
 
@@ -307,7 +306,7 @@ TEST_F(Transfer, TouchesNothingForAFolderMoveThatCannotBegin)
     EXPECT_EQ(a->deletions, "");
 }
 
-TEST_F(Transfer, KeepsAFolderWithAFileThatCannotBeCopied)
+TEST_F(Transfer, KeepsAFolderWithAFileThatCannotBeCopiedAndLeavesNoPartOfItsCopy)
 {
     a->put("/from/first", "1");
     a->unreadable = a->put("/from/sub/second", "2")->getPath();
@@ -315,7 +314,7 @@ TEST_F(Transfer, KeepsAFolderWithAFileThatCannotBeCopied)
     EXPECT_EQ(folderMoveError(*a->uri("/from/"), *b->uri("/to/"), false),
               "Error moving folder 'a:/from/sub/' to 'b:/to/sub/'.");
     EXPECT_EQ(a->deletions, "");
-    EXPECT_EQ(b->contents(), "to/ to/first=1 to/sub/");
+    EXPECT_EQ(b->contents(), "");
 }
 
 TEST_F(Transfer, KeepsAFolderWithAFileThatNeverArrives)
@@ -342,7 +341,7 @@ TEST_F(Transfer, RefusesAnEntryWhoseNameWouldLeaveTheTargetFolder)
     a->put("/from/..\\outside", "1");
 
     EXPECT_THROW(manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true), CFileError);
-    EXPECT_EQ(b->contents(), "to/");
+    EXPECT_EQ(b->contents(), "");
     EXPECT_EQ(a->deletions, "");
 }
 
