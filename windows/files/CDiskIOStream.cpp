@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace orlo::win32 {
 namespace {
@@ -91,6 +92,12 @@ CDiskIOStream::CDiskIOStream(const IURI& uri, StreamShareMode share, StreamCreat
                              bool deleteOnClose)
     : m_uri(uri.clone())
     , m_file(openFile(uri, share, creation, access, deleteOnClose))
+{
+}
+
+CDiskIOStream::CDiskIOStream(const IURI& uri, FileHandle file)
+    : m_uri(uri.clone())
+    , m_file(std::move(file))
 {
 }
 

@@ -25,6 +25,12 @@ public:
     CDiskIOStream(const IURI& uri, StreamShareMode share, StreamCreation creation, StreamAccess access,
                   bool deleteOnClose);
 
+    /// Takes over a file that the caller opened. Its handle must be valid.
+    CDiskIOStream(const IURI& uri, FileHandle file);
+
+    /// The handle, for the calls that no stream operation makes. Null once the stream is closed.
+    HANDLE getHandle() const { return m_closed ? nullptr : m_file.get(); }
+
     std::uint64_t getPosition() const override;
     std::uint64_t getSize() const override;
     bool isClosed() const override { return m_closed; }

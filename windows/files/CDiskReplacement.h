@@ -10,7 +10,8 @@ namespace orlo::win32 {
 
 /// A new file beside a local target, named "~" and eight random digits ".tmp", which MoveFileExW puts in the target's
 /// place at `commit`, hidden or of the system where the old file was. Closed or released without it, the stream
-/// deletes its file. One thread at a time.
+/// deletes its file, and until then the file is marked to go with its handle, so that it does not outlive a process
+/// that ends first. One thread at a time.
 class CDiskReplacement final : public CObject, public virtual IReplacementStream {
 public:
     /// Throws as renamedEntryPathOf does for a target that names a device or no entry, and as CDiskIOStream does when
@@ -29,15 +30,13 @@ public:
     void commit() override;
 
 private:
-    P<CDiskIOStream> openAside() const;
     void discard();
 
     const P<IURI> m_target;
     const std::wstring m_targetPath;
-    const P<IURI> m_aside;
-    const std::wstring m_asidePath;
     const bool m_overwrite;
-    const P<CDiskIOStream> m_stream;
+    std::wstring m_asidePath;
+    P<CDiskIOStream> m_stream;
     bool m_isSettled = false; ///< Committed or discarded.
 };
 
