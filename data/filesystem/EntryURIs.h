@@ -8,7 +8,8 @@ class IURI;
 class String;
 
 /// The URI of the entry `name` in a folder, whether or not the folder's path ends in "/". The name is plain text, in
-/// which "%", "?" and "#" mean nothing; that of a sub-folder ends in "/".
+/// which "%", "?" and "#" mean nothing; that of a sub-folder ends in "/". Throws CFileError for a name that no URI can
+/// hold, one with a UTF-16 surrogate unit without its partner, which would otherwise become the URI of another entry.
 P<IURI> childURI(const IURI& folder, const String& name);
 
 /// Whether a name stays inside the folder that it is appended to: it holds no separator, and more than dots and blanks.
