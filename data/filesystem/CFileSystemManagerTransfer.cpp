@@ -326,8 +326,8 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
     return removeSource([&] { return deleteTree(source, true); }, [&] { deleteTree(target, false); });
 }
 
-/// Copies into a new folder at the target, which goes again where that fails. Built in place rather than beside, so that
-/// what an error names is the entry that failed.
+/// Copies into a new folder at the target, which goes again where that fails. Built in place rather than beside, so
+/// that what an error names is the entry that failed.
 void CFileSystemManager::copyFolderTree(IFileObjectCursor& entry, const IURI& source, const IURI& target)
 {
     createEmptyFolder(source, target);

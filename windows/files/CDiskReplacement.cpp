@@ -20,8 +20,8 @@ FileHandle createAside(const IURI& target, std::wstring& path)
 {
     FileHandle file;
     const DWORD error = makeBeside(renamedEntryPathOf(target), path, [&](const std::wstring& place) {
-        file.reset(CreateFileW(place.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                               nullptr));
+        file.reset(
+            CreateFileW(place.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         return file ? NO_ERROR : GetLastError();
     });
     // The file beside is no name of the caller's, so a failure names the target.

@@ -17,8 +17,9 @@ constexpr bool isTakenError(DWORD error)
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
-/// Makes a new entry beside `entry` under a name that claimAsideName draws: `make(path)` makes it and answers the error,
-/// and a name that is taken is passed by. Answers the error of the last attempt; `made` is the path that it tried.
+/// Makes a new entry beside `entry` under a name that claimAsideName draws: `make(path)` makes it and answers the
+/// error, and a name that is taken is passed by. Answers the error of the last attempt; `made` is the path that it
+/// tried.
 template <class Make>
 DWORD makeBeside(const std::wstring& entry, std::wstring& made, Make make)
 {

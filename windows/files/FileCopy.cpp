@@ -63,8 +63,8 @@ DWORD copyBeside(const std::wstring& source, const std::wstring& target, std::ws
                  ICopyProgressListener* listener, BOOL& cancel)
 {
     try {
-        const DWORD error =
-            makeBeside(target, copy, [&](const std::wstring& place) { return copyTo(source, place, listener, cancel); });
+        const DWORD error = makeBeside(
+            target, copy, [&](const std::wstring& place) { return copyTo(source, place, listener, cancel); });
         if (error != NO_ERROR && !isTakenError(error))
             DeleteFileW(copy.c_str());
         return error;
@@ -89,10 +89,10 @@ void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
     const bool isDevice = isDeviceName(nameOf(from)) || isDeviceName(nameOf(to));
     // Where nothing shows, nothing is replaced: a copy that replaced would write through a link that is hidden.
     const bool replaces = overwrite && !showsNoEntry(to);
-    const DWORD error = isDevice                     ? ERROR_INVALID_NAME
-        : !overwrite && !showsNoEntry(to)             ? ERROR_FILE_EXISTS
-        : replaces && liesWithin(from, to)            ? ERROR_SHARING_VIOLATION
-                                                      : copyIntoPlace(from, to, replaces, listener, cancel);
+    const DWORD error = isDevice           ? ERROR_INVALID_NAME
+        : !overwrite && !showsNoEntry(to)  ? ERROR_FILE_EXISTS
+        : replaces && liesWithin(from, to) ? ERROR_SHARING_VIOLATION
+                                           : copyIntoPlace(from, to, replaces, listener, cancel);
     // A listener or the file system's end stopped the copy.
     if (error != NO_ERROR && !(listener && error == ERROR_REQUEST_ABORTED)) {
         throw CFileError(

@@ -15,9 +15,9 @@ class IURI;
 namespace orlo::win32 {
 
 /// Copies one local file to another. The copy is built beside the target and renamed into its place once complete, so
-/// that one that fails leaves the target as it was and nothing beside it. The listener may be null; a copy that has one also ends, without an error, once
-/// `cancel` is set. Throws CInvalidArgError for a folder, CMethodNotImplementedError for a scheme other than "file",
-/// CFileError when Windows fails, and whatever the listener throws.
+/// that one that fails leaves the target as it was and nothing beside it. The listener may be null; a copy that has one
+/// also ends, without an error, once `cancel` is set. Throws CInvalidArgError for a folder, CMethodNotImplementedError
+/// for a scheme other than "file", CFileError when Windows fails, and whatever the listener throws.
 void copyLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener,
                    BOOL& cancel);
 
