@@ -2,11 +2,13 @@
 
 #include "data/uri/CURI.h"
 #include "tests/support/Text.h"
-#include "windows/support/EntryPoint.h"
+#include "tests/support/windows/WineHost.h"
 #include "windows/support/Handles.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <ranges>
 #include <stdexcept>
@@ -53,41 +55,33 @@ FileHandle open(const std::wstring& path, DWORD access, DWORD disposition)
     return file;
 }
 
-/// Wine neither makes nor removes links, but shows those of its host as reparse points. This runs a command of the
-/// host on the given paths; false on Windows.
-bool runOnWineHost(std::vector<const char*> command, std::initializer_list<std::wstring> paths)
+std::wstring systemTempFolder()
 {
-    auto* hostName = win32::findEntryPoint<char*(const wchar_t*)>(L"kernel32.dll", "wine_get_unix_file_name");
-    auto* run = win32::findEntryPoint<LONG WINAPI(const char* const*, int)>(L"ntdll.dll", "__wine_unix_spawnvp");
-    if (!hostName || !run)
-        return false;
-    // The host's own lookup would take a neighbour whose name differs in case alone, so only the folder is looked up.
-    std::vector<std::string> hostPaths;
-    for (std::wstring path : paths) {
-        while (path.ends_with(L'\\'))
-            path.pop_back();
-        const std::size_t nameAt = path.rfind(L'\\') + 1;
-        // A folder that is missing has no host name, and "ln -s" without its last path would make a link in the
-        // current folder.
-        const char* folder = hostName(path.substr(0, nameAt).c_str());
-        if (!folder)
-            return false;
-        hostPaths.push_back(folder + ('/' + utf8(String(path.c_str() + nameAt))));
-    }
-    for (const std::string& path : hostPaths)
-        command.push_back(path.c_str());
-    command.push_back(nullptr);
-    return run(command.data(), TRUE) == 0;
+    std::array<wchar_t, MAX_PATH + 1> temp{};
+    GetTempPathW(temp.size(), temp.data());
+    return temp.data();
+}
+
+/// FNV-1a over 64 bits.
+std::uint64_t hashOf(std::string_view bytes)
+{
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+    return hash;
 }
 
 } // namespace
 
 TempFolder::TempFolder()
+    : TempFolder(systemTempFolder())
 {
-    std::array<wchar_t, MAX_PATH + 1> temp{};
-    GetTempPathW(temp.size(), temp.data());
+}
+
+TempFolder::TempFolder(const std::wstring& parent)
+{
     for (int attempt = 0;; ++attempt) {
-        m_root = temp.data() + (L"test-" + std::to_wstring(GetCurrentProcessId())) + L'-' + std::to_wstring(attempt);
+        m_root = parent + (L"test-" + std::to_wstring(GetCurrentProcessId())) + L'-' + std::to_wstring(attempt);
         m_root += L'\\';
         if (CreateDirectoryW(m_root.c_str(), nullptr))
             return;
@@ -189,6 +183,26 @@ std::string TempFolder::contents() const
             text += '@';
         else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
             text += '=' + read(name);
+    }
+    return text;
+}
+
+std::string TempFolder::listing() const
+{
+    Entries entries;
+    collect(longPath({}), {}, entries);
+    std::string text;
+    for (const auto& [name, attributes] : entries) {
+        std::array<char, 64> facts{};
+        std::snprintf(facts.data(), facts.size(), " %08lX", attributes);
+        text += utf8(String(name.c_str())) + facts.data();
+        if (!(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            const std::string content = read(name);
+            std::snprintf(facts.data(), facts.size(), " %zu %016llX", content.size(),
+                          static_cast<unsigned long long>(hashOf(content)));
+            text += facts.data();
+        }
+        text += '\n';
     }
     return text;
 }

@@ -14,6 +14,8 @@ namespace orlo {
 class TempFolder {
 public:
     TempFolder();
+    /// In another folder than the system's temporary one: its path, with a separator at the end.
+    explicit TempFolder(const std::wstring& parent);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
@@ -36,6 +38,10 @@ public:
 
     /// Everything in the folder in sorted order, as "a/ a/file=content link@". Links are not followed.
     std::string contents() const;
+
+    /// Everything in the folder in sorted order, a line each: the name, the attributes, and for a file its size and a
+    /// hash of its bytes.
+    std::string listing() const;
 
 private:
     std::wstring longPath(std::wstring_view name) const;

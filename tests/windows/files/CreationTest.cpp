@@ -1,4 +1,5 @@
 #include "core/errors/CFileNotFoundError.h"
+#include "core/errors/CInvalidArgError.h"
 #include "data/filesystem/IFileSystemManager.h"
 #include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "tests/support/CFakeFileSystem.h"
@@ -127,6 +128,17 @@ TEST_F(Creation, MakesUniqueFilesInsideTheFolderAndOneMissingLevel)
     EXPECT_EQ(descriptionOf<CFileNotFoundError>([&] { system.createUniqueFile(*temp.uri(L"two/levels/"), "", ""); }),
               "Error creating unique file name. " + systemErrorText(ERROR_PATH_NOT_FOUND));
     EXPECT_EQ(contents(), "new/ new/#%41 p-N.txt= new/#%41 p-N.txt=");
+}
+
+TEST_F(Creation, RefusesAPrefixOrSuffixThatWouldLeadOutOfTheFolder)
+{
+    temp.makeFolder(L"a/b/");
+    const P<IURI> folder = temp.uri(L"a/b/in/");
+    for (const auto& [prefix, suffix] : {std::pair{"..\\..\\escaped", ".txt"}, {"../", ""}, {"", "\\x"}, {"", "/x"}}) {
+        EXPECT_THROW(system.createUniqueFile(*folder, prefix, suffix), CInvalidArgError) << prefix << suffix;
+        EXPECT_THROW(system.createUniqueFolder(*folder, prefix, suffix), CInvalidArgError) << prefix << suffix;
+    }
+    EXPECT_EQ(temp.contents(), "a/ a/b/");
 }
 
 TEST_F(Creation, PassesOverAUniqueNameThatIsTaken)

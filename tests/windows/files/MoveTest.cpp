@@ -5,6 +5,7 @@
 #include "tests/support/FileListeners.h"
 #include "tests/windows/files/AwkwardNames.h"
 #include "tests/windows/files/LocalFileSystem.h"
+#include "windows/files/Links.h"
 #include "windows/shell/CItemIDList.h"
 #include "windows/shell/ShellNamespace.h"
 #include "windows/shell/ShellURI.h"
@@ -138,6 +139,52 @@ TEST_F(Move, KeepsTheTargetFolderOfAMoveThatFails)
     EXPECT_THROW(system.moveFolder(*temp.uri(L"missing/"), *temp.uri(L"to/"), true), CFileError);
     EXPECT_THROW(system.moveFolder(*temp.write(L"file"), *temp.uri(L"to/"), true), CFileError);
     EXPECT_EQ(temp.contents(), "file= to/ to/f=precious");
+}
+
+TEST_F(Move, ChangesTheLetterCaseOfAName)
+{
+    system.moveFile(*temp.write(L"a long file name.text", "1"), *temp.uri(L"A LONG FILE NAME.TEXT"), false);
+    temp.write(L"folder/f", "2");
+    system.moveFolder(*temp.uri(L"folder/"), *temp.uri(L"Folder/"), false);
+    EXPECT_EQ(temp.contents(), "A LONG FILE NAME.TEXT=1 Folder/ Folder/f=2");
+}
+
+TEST_F(Move, ReplacesAFolderThatHoldsALinkOnlyWhereItCanDeleteItWhole)
+{
+    temp.write(L"outside/file", "precious");
+    temp.write(L"to/old", "0");
+    temp.linkFolder(L"to/link", L"outside");
+    const auto move = [&](const P<IURI>& source, bool throughManager) {
+        if (throughManager)
+            return getFileSystemManager()->moveFolder(*source, *temp.uri(L"to/"), true);
+        system.moveFolder(*source, *temp.uri(L"to/"), true);
+        return true;
+    };
+    for (const bool throughManager : {false, true}) {
+        temp.write(L"from/new", "1");
+        const P<IURI> source = temp.uri(L"from/");
+        const std::string before = temp.listing();
+        if (actsThroughLinks()) {
+            // Wine would delete what the link leads to, so the old folder could be set aside but never deleted.
+            EXPECT_THROW(move(source, throughManager), CFileError) << throughManager;
+            EXPECT_EQ(temp.listing(), before) << throughManager;
+        } else {
+            EXPECT_TRUE(move(source, throughManager)) << throughManager;
+            EXPECT_EQ(temp.contents(), "outside/ outside/file=precious to/ to/new=1") << throughManager;
+            temp.linkFolder(L"to/link", L"outside");
+        }
+    }
+}
+
+TEST_F(Move, RefusesAFolderOfADevicesNameAsAFileError)
+{
+    temp.write(L"from/f", "1");
+    const std::string before = temp.contents();
+    for (const wchar_t* name : {L"COM1/", L"com1/", L"NUL/", L"CON/", L"AUX/", L"LPT1/", L"nul.txt/"}) {
+        EXPECT_THROW(getFileSystemManager()->moveFolder(*temp.uri(L"from/"), *temp.uri(name), false), CFileError);
+        EXPECT_THROW(system.moveFolder(*temp.uri(L"from/"), *temp.uri(name), false), CFileError);
+    }
+    EXPECT_EQ(temp.contents(), before);
 }
 
 TEST_F(Move, CrossesToAndFromAnotherSchemeThroughTheManager)

@@ -12,8 +12,12 @@
 #include "tests/support/StreamBytes.h"
 #include "tests/support/windows/FaultyFiles.h"
 #include "tests/windows/files/LocalFileSystem.h"
+#include "windows/support/Handles.h"
 
+#include <array>
+#include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace orlo::win32 {
 namespace {
@@ -33,6 +37,7 @@ protected:
     static void reseed() { getRandomNumberGenerator()->seed(kSeed); }
 
     static constexpr std::uint32_t kSeed = 14;
+    static constexpr DWORD kProbeTimeout = 60'000;
     IFileSystemManager& manager = *getFileSystemManager();
     const MountedFake fake{manager, "fake"};
 };
@@ -140,6 +145,59 @@ TEST_F(Replacement, LeavesOneWholeTargetWhenTwoThreadsCopyOntoItAtOnce)
     const std::string copied = temp.read(L"g");
     EXPECT_TRUE(copied == temp.read(L"a") || copied == temp.read(L"b"));
     EXPECT_EQ(temp.contents().size(), std::string("a= b= g=").size() + 3 * 200'000);
+}
+
+TEST_F(Replacement, NamesTheTargetWhenTwoThreadsMoveOntoItAtOnce)
+{
+    const P<IURI> target = temp.write(L"g", "old");
+    const String path = temp.path(L"g");
+    std::vector<String> errors[2];
+    StartingLine start(2);
+    const auto move = [&](int side) {
+        const std::wstring name(1, static_cast<wchar_t>(L'a' + side));
+        start.arriveAndWait();
+        for (int round = 0; round < 10; ++round) {
+            try {
+                manager.moveFile(*temp.write(name, std::string(100'000, 'a' + side)), *target, true);
+            } catch (const CError& error) {
+                errors[side].push_back(error.getDescription());
+            }
+        }
+    };
+    std::thread other(move, 1);
+    move(0);
+    other.join();
+
+    for (const std::vector<String>& side : errors) {
+        for (const String& error : side)
+            EXPECT_TRUE(error->find(*path) != StringPos::npos && error->find(L"~") == StringPos::npos) << utf8(error);
+    }
+    const std::string moved = temp.read(L"g");
+    EXPECT_TRUE(moved == std::string(100'000, 'a') || moved == std::string(100'000, 'b'));
+    EXPECT_EQ(temp.contents().find("~"), std::string::npos);
+}
+
+TEST_F(Replacement, LeavesNoPartOfAReplacementWhoseProcessEndsBeforeItIsInPlace)
+{
+    temp.write(L"settings", "old");
+    const std::string before = temp.listing();
+    std::array<wchar_t, MAX_PATH> self{};
+    GetModuleFileNameW(nullptr, self.data(), self.size());
+    std::wstring command = L'"' + std::filesystem::path(self.data()).replace_filename("replacement_probe.exe").wstring()
+        + L"\" \"" + WideText(temp.path(L"settings")).get() + L'"';
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
+    const KernelHandle process(started.hProcess);
+    const KernelHandle thread(started.hThread);
+    ASSERT_EQ(WaitForSingleObject(process.get(), kProbeTimeout), WAIT_OBJECT_0);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.get(), &exitCode);
+
+    EXPECT_EQ(exitCode, 3U) << "the probe ended otherwise than halfway";
+    EXPECT_EQ(temp.listing(), before);
 }
 
 TEST_F(Replacement, KeepsTheTargetWhenAWriteOrTheRenameFails)

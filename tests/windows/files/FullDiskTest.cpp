@@ -1,0 +1,129 @@
+#include "core/errors/CFileError.h"
+#include "core/errors/CInvalidArgError.h"
+#include "data/filesystem/IFileSystemManager.h"
+#include "tests/support/windows/SmallDrive.h"
+#include "tests/windows/files/LocalFileSystem.h"
+#include "windows/support/Handles.h"
+#include "windows/system/ISystem.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace orlo::win32 {
+namespace {
+
+constexpr std::uint64_t kDriveSize = 1024 * 1024;
+constexpr std::size_t kSourceSize = 900'000;
+constexpr std::size_t kUsedSize = 300'000;
+
+using Operation = std::pair<const char*, std::function<void()>>;
+
+/// A drive of 1 MiB that really fills, and a folder on it, beside the local folder `temp`. Around every operation both
+/// are listed whole, each file with its size, attributes and a hash of its bytes.
+class FullDisk : public LocalFileSystem {
+protected:
+    void SetUp() override
+    {
+        if (!drive.whyMissing().empty())
+            GTEST_SKIP() << "skipped, as no drive of its own could be made: " << drive.whyMissing();
+        onDrive.emplace(drive.root());
+    }
+
+    std::string listings() const { return onDrive->listing() + "-- beside it:\n" + temp.listing(); }
+
+    /// Each operation fails as the disk fills, and leaves both folders as they were.
+    void expectEachToFillTheDisk(const std::vector<Operation>& operations) const
+    {
+        for (const auto& [name, operation] : operations) {
+            const std::string before = listings();
+            const String error = descriptionOf<CError>(operation);
+            EXPECT_NE(error->find(*systemErrorText(ERROR_DISK_FULL)), StringPos::npos) << name << ": " << utf8(error);
+            EXPECT_EQ(listings(), before) << name;
+        }
+    }
+
+    const SmallDrive drive{kDriveSize};
+    std::optional<TempFolder> onDrive;
+    const P<IURI> source = temp.write(L"source", std::string(kSourceSize, 's'));
+    IFileSystemManager& manager = *getFileSystemManager();
+    ISystem& system = *getSystem();
+};
+
+TEST_F(FullDisk, LeavesNothingOfACopyOrMoveToAFreePlace)
+{
+    onDrive->write(L"used", std::string(kUsedSize, 'u'));
+    const P<IURI> target = onDrive->uri(L"new");
+
+    expectEachToFillTheDisk({
+        {"the manager's copy", [&] { manager.copyFile(*source, *target, false, nullptr); }},
+        {"the manager's overwriting copy", [&] { manager.copyFile(*source, *target, true, nullptr); }},
+        {"the manager's move", [&] { manager.moveFile(*source, *target, false); }},
+        {"the manager's overwriting move", [&] { manager.moveFile(*source, *target, true); }},
+        {"the file system's copy", [&] { files->copyFile(*source, *target, false, nullptr); }},
+        {"the system's move", [&] { system.moveFile(*source, *target, false); }},
+    });
+}
+
+TEST_F(FullDisk, KeepsTheTargetOfACopyOrMoveOverIt)
+{
+    const P<IURI> target = onDrive->write(L"target", std::string(kUsedSize, 't'));
+
+    expectEachToFillTheDisk({
+        {"the file system's copy", [&] { files->copyFile(*source, *target, true, nullptr); }},
+        {"the system's copy", [&] { system.copyFile(*source, *target, true); }},
+        {"the system's move", [&] { system.moveFile(*source, *target, true); }},
+        {"the manager's copy", [&] { manager.copyFile(*source, *target, true, nullptr); }},
+        {"the manager's move", [&] { manager.moveFile(*source, *target, true); }},
+    });
+}
+
+TEST_F(FullDisk, MovesBetweenVolumesWhatFitsAndChangesTheNamedEntriesOnly)
+{
+    onDrive->write(L"other", "stays");
+    const P<IURI> small = temp.write(L"small", "moved");
+    const P<IURI> target = onDrive->write(L"target", "old");
+
+    system.moveFile(*small, *target, true);
+    EXPECT_EQ(onDrive->contents(), "other=stays target=moved");
+    EXPECT_FALSE(temp.exists(L"small"));
+    system.moveFile(*target, *temp.uri(L"back"), false);
+    EXPECT_EQ(onDrive->contents(), "other=stays");
+    EXPECT_EQ(temp.read(L"back"), "moved");
+}
+
+TEST_F(FullDisk, KeepsBothSidesOfAMoveBetweenVolumesThatFailsAtAnyStep)
+{
+    const P<IURI> small = temp.write(L"small", "new");
+    const P<IURI> target = onDrive->write(L"target", "old");
+    const std::string before = listings();
+
+    // The old target cannot be set aside, then the source cannot be deleted once its copy is in place.
+    for (const P<IURI>& held : {target, small}) {
+        const P<IInStream> stream = hold(*held);
+        EXPECT_THROW(system.moveFile(*small, *target, true), CFileError);
+        EXPECT_EQ(listings(), before);
+    }
+}
+
+TEST_F(FullDisk, LeavesNoPartOfAFolderMovedToAFreePlaceWhereAFileIsHeld)
+{
+    temp.write(L"src/a", "1");
+    temp.write(L"src/b", "2");
+    temp.write(L"src/sub/c", "3");
+    const P<IURI> target = onDrive->uri(L"dst/");
+    const std::string before = listings();
+    {
+        const FileHandle exclusive(
+            CreateFileW(WideText(temp.path(L"src/sub/c")).get(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(exclusive);
+        EXPECT_THROW(manager.moveFolder(*temp.uri(L"src/"), *target, false), CFileError);
+    }
+    EXPECT_EQ(listings(), before);
+    EXPECT_TRUE(manager.moveFolder(*temp.uri(L"src/"), *target, false));
+    EXPECT_EQ(onDrive->contents(), "dst/ dst/a=1 dst/b=2 dst/sub/ dst/sub/c=3");
+}
+
+} // namespace
+} // namespace orlo::win32
