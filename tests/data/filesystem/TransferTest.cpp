@@ -286,6 +286,18 @@ TEST_F(Transfer, KeepsBothSidesOfAMoveWhoseSwapFailsAtAnyRename)
     EXPECT_EQ(a->contents(), "from/ from/f=new");
 }
 
+TEST_F(Transfer, ReplacesNoFolderThatCouldNotBeDeletedWhole)
+{
+    a->put("/from/f", "new");
+    b->put("/to/sub/old", "0");
+    b->undeletable = "/to/sub/old";
+
+    EXPECT_EQ(folderMoveError(*a->uri("/from/"), *b->uri("/to/"), true), "Error moving folder 'a:/from/' to 'b:/to/'.");
+    EXPECT_EQ(b->contents(), "to/ to/sub/ to/sub/old=0");
+    EXPECT_EQ(a->contents(), "from/ from/f=new");
+    EXPECT_EQ(b->renames + b->deletions + a->deletions, "");
+}
+
 TEST_F(Transfer, TouchesNothingForAFolderMoveThatCannotBegin)
 {
     a->put("/top/from/f", "1");
