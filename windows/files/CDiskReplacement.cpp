@@ -49,16 +49,6 @@ P<IURI> uriBeside(const IURI& target, const std::wstring& path)
     return aside;
 }
 
-/// The attributes that say how a file is shown, which a new file in its place keeps. The move would drop them.
-void showAs(const std::wstring& old, const std::wstring& replacement)
-{
-    constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    const DWORD attributes = GetFileAttributesW(old.c_str());
-    const DWORD own = GetFileAttributesW(replacement.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && own != INVALID_FILE_ATTRIBUTES && (attributes & kShown) != 0)
-        SetFileAttributesW(replacement.c_str(), own | (attributes & kShown));
-}
-
 } // namespace
 
 CDiskReplacement::CDiskReplacement(const IURI& target, bool overwrite)
@@ -68,9 +58,10 @@ CDiskReplacement::CDiskReplacement(const IURI& target, bool overwrite)
 {
     FileHandle file = createAside(target, m_asidePath);
     if (!markForDeletion(file.get(), true)) {
+        const DWORD error = GetLastError();
         file.reset();
         DeleteFileW(m_asidePath.c_str());
-        throwWin32Error(GetLastError(), &target);
+        throwWin32Error(error, &target);
     }
     m_stream = newObject<CDiskIOStream>(*uriBeside(target, m_asidePath), std::move(file));
 }

@@ -7,6 +7,7 @@
 #include "windows/files/FolderSearch.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
+#include "windows/support/Handles.h"
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
 
@@ -48,6 +49,15 @@ void emptyFolder(const std::wstring& folder)
             emptyFolder(path);
         removeFolderByPath(path);
     }
+}
+
+/// Whether another program holds the entry open without letting it be deleted.
+bool isHeldOpen(const std::wstring& path)
+{
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const FileHandle entry(CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return !entry && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 template <class Operation, class Char>
@@ -95,19 +105,27 @@ bool deleteFileByPath(const std::wstring& path)
 {
     if (!mayActOnEntry(path))
         fail(kFileNotDeleted, "%FILE%", path, systemErrorText(ERROR_NOT_SUPPORTED));
+    const DWORD error = deleteOwnFile(path);
+    if (error == NO_ERROR)
+        return true;
+    if (isMissing(error))
+        return false;
+    fail(kFileNotDeleted, "%FILE%", path, systemErrorText(error));
+}
+
+DWORD deleteOwnFile(const std::wstring& path)
+{
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool isReadOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
     if (isReadOnly)
         SetFileAttributesW(path.c_str(), (attributes & ~DWORD{FILE_ATTRIBUTE_READONLY}) | FILE_ATTRIBUTE_NORMAL);
     if (DeleteFileW(path.c_str()))
-        return true;
+        return NO_ERROR;
 
     const DWORD error = GetLastError();
     if (isReadOnly)
         SetFileAttributesW(path.c_str(), attributes);
-    if (isMissing(error))
-        return false;
-    fail(kFileNotDeleted, "%FILE%", path, systemErrorText(error));
+    return error;
 }
 
 bool removeFolderByPath(const std::wstring& path)
@@ -135,12 +153,13 @@ bool deleteTreeByPath(const std::wstring& path)
 
 bool mayDeleteTree(const std::wstring& folder)
 {
-    // Elsewhere every link is deleted as the entry that it is.
-    if (!actsThroughLinks())
-        return true;
+    if (isHeldOpen(withoutSeparator(folder)))
+        return false;
     for (FolderSearch search(withoutSeparator(folder), L"*"); search.hasEntry(); search.advance()) {
-        const std::wstring path = withSeparator(folder) + search.entry().cFileName;
-        if (!mayActOnEntry(path) || (isDirectory(search.entry()) && !mayDeleteTree(path)))
+        const FindData& entry = search.entry();
+        const std::wstring path = withSeparator(folder) + entry.cFileName;
+        const bool isFolder = isDirectory(entry) && !isLink(entry);
+        if (!mayActOnEntry(path) || (isFolder ? !mayDeleteTree(path) : isHeldOpen(path)))
             return false;
     }
     return true;

@@ -9,4 +9,13 @@ DWORD setAside(const std::wstring& entry, std::wstring& aside)
     });
 }
 
+void showAs(const std::wstring& old, const std::wstring& replacement)
+{
+    constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const DWORD attributes = GetFileAttributesW(old.c_str());
+    const DWORD own = GetFileAttributesW(replacement.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && own != INVALID_FILE_ATTRIBUTES && (attributes & kShown) != 0)
+        SetFileAttributesW(replacement.c_str(), own | (attributes & kShown));
+}
+
 } // namespace orlo::win32

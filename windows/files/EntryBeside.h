@@ -35,4 +35,8 @@ DWORD makeBeside(const std::wstring& entry, std::wstring& made, Make make)
 /// Renames `entry` to a free name beside it, given in `aside`.
 DWORD setAside(const std::wstring& entry, std::wstring& aside);
 
+/// Gives what is to replace `old` the attributes that say how a file is shown, hidden or of the system, which a rename
+/// into its place would drop.
+void showAs(const std::wstring& old, const std::wstring& replacement);
+
 } // namespace orlo::win32

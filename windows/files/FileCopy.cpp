@@ -6,6 +6,7 @@
 #include "core/io/IURI.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
+#include "windows/files/Deletion.h"
 #include "windows/files/EntryBeside.h"
 #include "windows/files/FileIdentity.h"
 #include "windows/files/Links.h"
@@ -49,11 +50,12 @@ DWORD copyIntoPlace(const std::wstring& source, const std::wstring& target, bool
 {
     std::wstring copy;
     DWORD error = copyBeside(source, target, copy, listener, cancel);
-    if (error == NO_ERROR) {
-        error = tryMoveIntoPlace(copy, target, replaces ? MOVEFILE_REPLACE_EXISTING : 0);
-        if (error != NO_ERROR)
-            DeleteFileW(copy.c_str());
-    }
+    if (error != NO_ERROR)
+        return error;
+    if (replaces)
+        showAs(target, copy);
+    if ((error = tryMoveIntoPlace(copy, target, replaces ? MOVEFILE_REPLACE_EXISTING : 0)) != NO_ERROR)
+        deleteOwnFile(copy);
     return error;
 }
 
@@ -65,11 +67,12 @@ DWORD copyBeside(const std::wstring& source, const std::wstring& target, std::ws
     try {
         const DWORD error = makeBeside(
             target, copy, [&](const std::wstring& place) { return copyTo(source, place, listener, cancel); });
+        // The copy takes the source's attributes, read-only among them.
         if (error != NO_ERROR && !isTakenError(error))
-            DeleteFileW(copy.c_str());
+            deleteOwnFile(copy);
         return error;
     } catch (...) {
-        DeleteFileW(copy.c_str());
+        deleteOwnFile(copy);
         throw;
     }
 }

@@ -1,6 +1,6 @@
 #include "windows/files/FolderCreation.h"
 
-#include "core/errors/CFileError.h"
+#include "core/errors/CError.h"
 #include "core/io/IURI.h"
 #include "data/filesystem/Messages.h"
 #include "windows/files/FileQueries.h"
@@ -19,7 +19,7 @@ constexpr Message kCreationFailed{"orlo.CFileSystem.CreateFolderFailed", "Error 
 
 [[noreturn]] void fail(const Message& message, const String& folder, DWORD error)
 {
-    throw CFileError(describe(message, {{"%DIR%", folder}, {"%MSG%", systemErrorText(error)}}));
+    throw CError(describe(message, {{"%DIR%", folder}, {"%MSG%", systemErrorText(error)}}));
 }
 
 bool isFile(const std::wstring& path)
@@ -55,7 +55,7 @@ bool createLocalFolder(const IURI& folder, bool failIfExists)
     const String text = folder.toString();
     const std::wstring path = withoutSeparator(entryPathOf(folder));
     if (isFile(path))
-        throw CFileError(describe(kFolderIsFile, {{"%DIR%", text}}));
+        throw CError(describe(kFolderIsFile, {{"%DIR%", text}}));
     if (folderExists(folder)) {
         if (failIfExists)
             fail(kFolderExists, text, ERROR_ALREADY_EXISTS);

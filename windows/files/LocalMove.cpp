@@ -71,18 +71,17 @@ DWORD copyAcross(const std::wstring& source, const std::wstring& target)
     if (!showsNoEntry(target))
         return ERROR_ALREADY_EXISTS;
     std::wstring copy;
-    BOOL goesOn = FALSE;
-    DWORD error = copyBeside(source, target, copy, nullptr, goesOn);
+    BOOL neverCancelled = FALSE;
+    DWORD error = copyBeside(source, target, copy, nullptr, neverCancelled);
     if (error != NO_ERROR)
         return error;
     if ((error = tryRename(copy, target)) != NO_ERROR) {
-        DeleteFileW(copy.c_str());
+        deleteOwnFile(copy);
         return error;
     }
-    if (!DeleteFileW(source.c_str())) {
-        error = GetLastError();
-        DeleteFileW(target.c_str());
-    }
+    // A move takes a read-only file along, as a rename within the volume does.
+    if ((error = deleteOwnFile(source)) != NO_ERROR)
+        deleteOwnFile(target);
     return error;
 }
 

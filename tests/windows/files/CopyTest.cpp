@@ -38,6 +38,18 @@ TEST_F(Copy, ReplacesATargetOnlyWhenAskedWithAndWithoutAListener)
     }
 }
 
+TEST_F(Copy, KeepsAReplacedTargetHiddenOrOfTheSystem)
+{
+    for (const DWORD shown : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM}}) {
+        const P<IURI> target = temp.write(L"target", "old");
+        setAttributes(L"target", shown);
+        files->copyFile(*temp.write(L"source", "new"), *target, true, nullptr);
+        EXPECT_EQ(temp.read(L"target"), "new");
+        EXPECT_EQ(attributesOf(L"target") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown);
+        setAttributes(L"target", FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 TEST_F(Copy, ReplacesALinkThroughNoNameThatAnotherEntryHas)
 {
     temp.write(L"outside", "behind");

@@ -65,6 +65,21 @@ TEST_F(Deletion, DeletesAWholeTreeWithOrWithoutTheFinalSlash)
     }
 }
 
+TEST_F(Deletion, DeletesNothingOfATreeThatHoldsAFileHeldOpen)
+{
+    temp.write(L"tree/a", "1");
+    const P<IURI> held = temp.write(L"tree/sub/b", "2");
+    temp.write(L"tree/z", "3");
+    const std::string before = temp.listing();
+    {
+        const P<IInStream> stream = hold(*held);
+        EXPECT_THROW(getSystem()->deleteTree(*temp.uri(L"tree/")), CError);
+        EXPECT_EQ(temp.listing(), before);
+    }
+    EXPECT_TRUE(getSystem()->deleteTree(*temp.uri(L"tree/")));
+    EXPECT_EQ(temp.contents(), "");
+}
+
 TEST_F(Deletion, NeverEntersALink)
 {
     temp.write(L"outside/full/file", "precious");
