@@ -196,6 +196,9 @@ bool CFileSystemManager::tryCopyInFileSystem(const IURI& source, const IURI& tar
     try {
         fileSystem->copyFile(source, target, overwrite, listener);
         return true;
+    } catch (const CFileError&) {
+        // The file system's own failure, such as a disk that is full, which the streams would meet again.
+        throw;
     } catch (...) {
         return false;
     }
@@ -386,14 +389,16 @@ void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& sourc
 /// another entry has is passed by: that entry would be taken for the copy, and deleted with it.
 P<IURI> CFileSystemManager::besideURI(const IURI& entry) const
 {
-    for (int attempt = 0; attempt < kAsideNameAttempts; ++attempt) {
-        const String name = makeAsideName();
+    P<IURI> free;
+    const bool isFound = claimAsideName([&](const String& name) {
         const P<IURI> file = placeBeside(entry, name);
         const P<IURI> folder = placeBeside(entry, name + "/");
-        if (!fileExists(*file) && !folderExists(*folder))
-            return entry.isFolderPath() ? folder : file;
-    }
-    throw CFileError(describe(kNoFreeName, {{"%FILE%", entry.toString()}}));
+        free = entry.isFolderPath() ? folder : file;
+        return !fileExists(*file) && !folderExists(*folder);
+    });
+    if (!isFound)
+        throw CFileError(describe(kNoFreeName, {{"%FILE%", entry.toString()}}));
+    return free;
 }
 
 P<IEntryRenamer> CFileSystemManager::renamerOf(const IURI& uri) const
@@ -410,11 +415,19 @@ bool CFileSystemManager::hasArrived(const IURI& source, const IURI& copy) const
     return original && arrived && arrived->isFile() && arrived->getSize() == original->getSize();
 }
 
+/// A folder that appears meanwhile is another's, which a failed copy would otherwise delete as its own.
 void CFileSystemManager::createEmptyFolder(const IURI& source, const IURI& target)
 {
     if (folderExists(target))
         fail(kFolderExists, source, target);
-    createFolder(target, false);
+    try {
+        createFolder(target, true);
+    } catch (const CFileError&) {
+        throw;
+    } catch (const CError& error) {
+        // The file system may take the name for no folder at all, such as a device's.
+        throw CFileError(error.getDescription());
+    }
     if (!folderExists(target))
         fail(kFolderNotCreated, source, target);
 }
@@ -428,9 +441,7 @@ bool CFileSystemManager::copyEntry(const IFileObject& entry, const IURI& targetF
         return false;
     if (entry.isContainer()) {
         const P<IURI> target = childURI(targetFolder, name + L"/");
-        const P<IFileObjectCursor> entries = listFolder(*source, *target);
-        createEmptyFolder(*source, *target);
-        copyEntries(*entries, *source, *target);
+        copyFolderTree(*listFolder(*source, *target), *source, *target);
         return true;
     }
     try {

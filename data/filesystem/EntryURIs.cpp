@@ -2,10 +2,12 @@
 
 #include "core/errors/CFileError.h"
 #include "core/errors/CInvalidArgError.h"
-#include "core/text/FormatText.h"
 #include "data/filesystem/Messages.h"
 #include "data/uri/CURI.h"
 #include "data/variants/VariantText.h"
+
+#include <string>
+#include <string_view>
 
 namespace orlo {
 namespace {
@@ -25,14 +27,19 @@ String shownName(const String& name)
 {
     constexpr char32_t kFirstSurrogate = 0xD800;
     constexpr char32_t kLastSurrogate = 0xDFFF;
-    String shown;
+    constexpr std::u32string_view kDigits = U"0123456789ABCDEF";
+    std::u32string shown;
     VariantTextReader reader(*name);
     for (char32_t character = 0; reader.next(character);) {
-        const bool isSurrogate = character >= kFirstSurrogate && character <= kLastSurrogate;
-        shown = shown
-            + (isSurrogate ? formatText("\\u%04X", static_cast<int>(character)) : String::fromUTF32(&character, 1));
+        if (character < kFirstSurrogate || character > kLastSurrogate) {
+            shown += character;
+            continue;
+        }
+        shown += U"\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            shown += kDigits[(character >> shift) & 0xF];
     }
-    return shown;
+    return String::fromUTF32(shown.data(), static_cast<int>(shown.size()));
 }
 
 } // namespace

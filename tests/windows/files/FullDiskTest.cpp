@@ -33,14 +33,19 @@ protected:
 
     std::string listings() const { return onDrive->listing() + "-- beside it:\n" + temp.listing(); }
 
-    /// Each operation fails as the disk fills, and leaves both folders as they were.
+    /// Each operation fails as the disk fills, and leaves both folders as they were, also for a read-only source,
+    /// whose copies are read-only too.
     void expectEachToFillTheDisk(const std::vector<Operation>& operations) const
     {
-        for (const auto& [name, operation] : operations) {
-            const std::string before = listings();
-            const String error = descriptionOf<CError>(operation);
-            EXPECT_NE(error->find(*systemErrorText(ERROR_DISK_FULL)), StringPos::npos) << name << ": " << utf8(error);
-            EXPECT_EQ(listings(), before) << name;
+        for (const DWORD attributes : {DWORD{FILE_ATTRIBUTE_NORMAL}, DWORD{FILE_ATTRIBUTE_READONLY}}) {
+            setAttributes(L"source", attributes);
+            for (const auto& [name, operation] : operations) {
+                const std::string before = listings();
+                const String error = descriptionOf<CError>(operation);
+                EXPECT_NE(error->find(*systemErrorText(ERROR_DISK_FULL)), StringPos::npos)
+                    << name << ": " << utf8(error);
+                EXPECT_EQ(listings(), before) << name << ", attributes " << attributes;
+            }
         }
     }
 
@@ -93,17 +98,42 @@ TEST_F(FullDisk, MovesBetweenVolumesWhatFitsAndChangesTheNamedEntriesOnly)
     EXPECT_EQ(temp.read(L"back"), "moved");
 }
 
+TEST_F(FullDisk, MovesAReadOnlyFileBetweenVolumes)
+{
+    for (const bool overwrite : {false, true}) {
+        const P<IURI> target = overwrite ? onDrive->write(L"target", "old") : onDrive->uri(L"target");
+        temp.write(L"small", "moved");
+        setAttributes(L"small", FILE_ATTRIBUTE_READONLY);
+
+        system.moveFile(*temp.uri(L"small"), *target, overwrite);
+        EXPECT_EQ(onDrive->contents(), "target=moved") << overwrite;
+        EXPECT_TRUE(GetFileAttributesW(WideText(onDrive->path(L"target")).get()) & FILE_ATTRIBUTE_READONLY);
+        EXPECT_FALSE(temp.exists(L"small")) << overwrite;
+        SetFileAttributesW(WideText(onDrive->path(L"target")).get(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(WideText(onDrive->path(L"target")).get());
+    }
+}
+
 TEST_F(FullDisk, KeepsBothSidesOfAMoveBetweenVolumesThatFailsAtAnyStep)
 {
     const P<IURI> small = temp.write(L"small", "new");
     const P<IURI> target = onDrive->write(L"target", "old");
     const std::string before = listings();
+    const std::vector<Operation> moves = {
+        {"the system's move", [&] { system.moveFile(*small, *target, true); }},
+        {"the manager's move", [&] { manager.moveFile(*small, *target, true); }},
+    };
 
-    // The old target cannot be set aside, then the source cannot be deleted once its copy is in place.
-    for (const P<IURI>& held : {target, small}) {
-        const P<IInStream> stream = hold(*held);
-        EXPECT_THROW(system.moveFile(*small, *target, true), CFileError);
-        EXPECT_EQ(listings(), before);
+    // The copy cannot be made, the old target cannot be set aside, or the source cannot go once its copy is in place.
+    for (const P<IURI>& held : {small, target}) {
+        for (const StreamShareMode share : {StreamShareMode::exclusive, StreamShareMode::read}) {
+            for (const auto& [name, move] : moves) {
+                P<IInStream> stream = openInStream(*held, share);
+                EXPECT_THROW(move(), CError) << name;
+                stream.reset();
+                EXPECT_EQ(listings(), before) << name;
+            }
+        }
     }
 }
 

@@ -176,6 +176,25 @@ TEST_F(Move, ReplacesAFolderThatHoldsALinkOnlyWhereItCanDeleteItWhole)
     }
 }
 
+TEST_F(Move, ReplacesNoFolderThatHoldsAFileHeldOpen)
+{
+    temp.write(L"from/new", "1");
+    const P<IURI> held = temp.write(L"to/sub/old", "0");
+    const std::string before = temp.listing();
+    const P<IInStream> stream = hold(*held);
+
+    EXPECT_THROW(system.moveFolder(*temp.uri(L"from/"), *temp.uri(L"to/"), true), CFileError);
+    EXPECT_THROW(getFileSystemManager()->moveFolder(*temp.uri(L"from/"), *temp.uri(L"to/"), true), CFileError);
+    EXPECT_EQ(temp.listing(), before);
+}
+
+TEST_F(Move, NamesTheEntryThatARenameMissed)
+{
+    const P<IURI> missing = temp.uri(L"missing");
+    EXPECT_EQ(descriptionOf<CFileNotFoundError>([&] { files->renameEntry(*missing, *temp.uri(L"other"), true); }),
+              descriptionOf<CFileNotFoundError>([&] { throwWin32Error(ERROR_FILE_NOT_FOUND, missing.get()); }));
+}
+
 TEST_F(Move, RefusesAFolderOfADevicesNameAsAFileError)
 {
     temp.write(L"from/f", "1");
