@@ -70,6 +70,8 @@ public:
 
 private:
     enum class Prefer { first, last };
+    /// How a copy ended that threw nothing: in its place, cancelled by its listener, or with no file to show.
+    enum class CopyEnd { done, cancelled, missing };
 
     std::vector<P<IFileSystem>> inOrder(Prefer prefer) const;
     P<IFileSystem> findFileSystem(const IURI& uri, Prefer prefer) const;
@@ -81,9 +83,10 @@ private:
     P<IFileObject> tryGetFileObject(const IURI& uri) const;
     P<IFileObject> tryGetFile(const IURI& uri) const;
 
+    CopyEnd copyOrCancel(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     void copyTo(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
-    void copyBeside(const IURI& source, const IURI& target, bool overwrite, IEntryRenamer& renamer,
-                    ICopyProgressListener* listener);
+    CopyEnd copyBeside(const IURI& source, const IURI& target, bool overwrite, IEntryRenamer& renamer,
+                       ICopyProgressListener* listener);
     bool tryCopyInFileSystem(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     void copyThroughStreams(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener);
     template <class CopyTo>

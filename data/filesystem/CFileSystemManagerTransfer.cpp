@@ -34,6 +34,7 @@ constexpr Message kFolderNotCreated{"orlo.CFileSystemManager.MoveFolderFailed.Cr
                                     "Error moving folder '%SRC%' to '%DEST%'. Could not create the folder."};
 constexpr Message kMoveFolderFailed{"orlo.CFileSystemManager.MoveFolderFailed",
                                     "Error moving folder '%SRC%' to '%DEST%'."};
+constexpr Message kCopyFailed{"orlo.CFileSystemManager.CopyFile.Error", "Error copying file '%SRC%' to '%DEST%'."};
 constexpr Message kNoFreeName{"orlo.CFileSystemManager.NoFreeName", "No free name was found beside '%FILE%'."};
 
 [[noreturn]] void fail(const Message& message, const IURI& source, const IURI& target)
@@ -145,14 +146,22 @@ bool removeSource(Remove remove, Discard discardCopy)
 void CFileSystemManager::copyFile(const IURI& source, const IURI& target, bool overwrite,
                                   ICopyProgressListener* listener)
 {
+    // A file system that answers success and keeps no file, as one whose folder cannot be read, copied nothing.
+    if (copyOrCancel(source, target, overwrite, listener) == CopyEnd::missing)
+        fail(kCopyFailed, source, target);
+}
+
+CFileSystemManager::CopyEnd CFileSystemManager::copyOrCancel(const IURI& source, const IURI& target, bool overwrite,
+                                                             ICopyProgressListener* listener)
+{
     requireFileURIs(source, target);
     const CMutexLock lock(m_mutex);
     if (isWithin(source, target) && isWithin(target, source))
         fail(kFileExists, source, target);
     if (const P<IEntryRenamer> renamer = renamerOf(target))
-        copyBeside(source, target, overwrite, *renamer, listener);
-    else
-        copyTo(source, target, overwrite, listener);
+        return copyBeside(source, target, overwrite, *renamer, listener);
+    copyTo(source, target, overwrite, listener);
+    return CopyEnd::done;
 }
 
 void CFileSystemManager::copyTo(const IURI& source, const IURI& target, bool overwrite, ICopyProgressListener* listener)
@@ -163,8 +172,8 @@ void CFileSystemManager::copyTo(const IURI& source, const IURI& target, bool ove
 
 /// Copies beside the target and renames the copy into its place, so that a copy that fails halfway, as a file system's
 /// own may, leaves neither a part of it nor a changed target.
-void CFileSystemManager::copyBeside(const IURI& source, const IURI& target, bool overwrite, IEntryRenamer& renamer,
-                                    ICopyProgressListener* listener)
+CFileSystemManager::CopyEnd CFileSystemManager::copyBeside(const IURI& source, const IURI& target, bool overwrite,
+                                                           IEntryRenamer& renamer, ICopyProgressListener* listener)
 {
     if (!overwrite && (fileExists(target) || streamExists(target)))
         fail(kFileExists, source, target);
@@ -178,13 +187,14 @@ void CFileSystemManager::copyBeside(const IURI& source, const IURI& target, bool
             watch->rethrowListenerError();
         if ((!watch || !watch->hasCancelled()) && fileExists(*copy)) {
             renamer.renameEntry(*copy, target, overwrite);
-            return;
+            return CopyEnd::done;
         }
     } catch (...) {
         deleteFile(*copy, false);
         throw;
     }
     deleteFile(*copy, false);
+    return watch && watch->hasCancelled() ? CopyEnd::cancelled : CopyEnd::missing;
 }
 
 bool CFileSystemManager::tryCopyInFileSystem(const IURI& source, const IURI& target, bool overwrite,
@@ -232,10 +242,15 @@ bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool o
 
     const P<CCancelWatch> watch = listener ? newObject<CCancelWatch>(*listener) : nullptr;
     const auto copyTo = [&](const IURI& place) {
-        copyFile(source, place, overwrite, watch.get());
-        if (!watch || !watch->hasCancelled())
-            return hasArrived(source, place);
-        watch->rethrowListenerError();
+        const CopyEnd end = copyOrCancel(source, place, overwrite, watch.get());
+        if (watch && watch->hasCancelled()) {
+            watch->rethrowListenerError();
+            return false;
+        }
+        if (end == CopyEnd::done && hasArrived(source, place))
+            return true;
+        // What came is not the source whole, as of one that grew meanwhile, and no move's copy.
+        deleteFile(place, false);
         return false;
     };
     if (const P<IEntryRenamer> renamer = isTaken ? renamerOf(target) : nullptr)

@@ -23,8 +23,15 @@ constexpr Message kFolderNotDeleted{"orlo.CFileSystem.DeleteFolderFailed",
                                     "Error deleting the folder '%FOLDER%' (%MSG%)."};
 constexpr Message kNotRecycled{"orlo.CFileSystem.shellDeleteUndoable", "Error deleting the file '%FILE%' (%MSG%)."};
 
-/// The shell's answer for names that it cannot take.
+/// The shell's answers for names that it cannot take, and for entries that are in use.
 constexpr int kInvalidFiles = 0x7C;
+constexpr int kInUse = 0x20;
+
+bool isFolder(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 bool isMissing(DWORD error)
 {
@@ -87,6 +94,18 @@ int recycle(const std::wstring& path)
     const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, path.c_str(), -1, names.data(),
                                            names.size() - 1, nullptr, &isLossy);
     return length == 0 || isLossy ? kInvalidFiles : askShellToDelete(SHFileOperationA, names.data());
+}
+
+/// The shell's result. Where no bin takes a folder, the shell deletes it entry by entry, through the links that it
+/// holds and up to the first entry that another program holds open; such a folder is refused whole.
+int recycleWhole(const std::wstring& entry)
+{
+    const std::wstring spelling = withoutLongPathPrefix(entry);
+    if (!keepsItsSpelling(spelling) || !mayActOnEntry(entry))
+        return kInvalidFiles;
+    if (isFolder(entry) && !isLink(entry) && !mayDeleteTree(entry))
+        return kInUse;
+    return recycle(spelling);
 }
 
 } // namespace
@@ -168,8 +187,7 @@ bool mayDeleteTree(const std::wstring& folder)
 bool shellDeleteUndoable(const std::wstring& path)
 {
     const std::wstring entry = withoutSeparator(path);
-    const std::wstring spelling = withoutLongPathPrefix(entry);
-    const int result = keepsItsSpelling(spelling) && mayActOnEntry(entry) ? recycle(spelling) : kInvalidFiles;
+    const int result = recycleWhole(entry);
     if (result == 0)
         return true;
     if (GetFileAttributesW(entry.c_str()) == INVALID_FILE_ATTRIBUTES && isMissing(GetLastError()))

@@ -2,6 +2,7 @@
 
 #include "core/errors/CFileError.h"
 #include "core/errors/CInvalidArgError.h"
+#include "windows/files/EntryBeside.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
 #include "windows/support/Win32Error.h"
@@ -17,6 +18,8 @@ void renameLocalEntry(const IURI& from, const IURI& to, bool replace)
         throwWin32Error(ERROR_NOT_SUPPORTED, &from);
     // Windows replaces no folder, so a folder in the target's place makes this fail. An entry that is missing is the
     // one to be moved, which another thread may have set aside already.
+    if (replace)
+        showAs(target, source);
     if (const DWORD error = tryMoveIntoPlace(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0)) {
         const bool isMissing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         throwWin32Error(error, isMissing && showsNoEntry(source) ? &from : &to);

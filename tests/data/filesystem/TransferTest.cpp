@@ -33,15 +33,27 @@ protected:
     const MountedFake b{*manager, "b"};
 };
 
-TEST_F(Transfer, LeavesACopyToTheFileSystemOfTheTarget)
+TEST_F(Transfer, LeavesACopyToTheFileSystemOfTheTargetAndFailsOneThatKeepsNoFile)
 {
     const auto listener = newObject<CProgressLog>();
     b->onCopyFile = [&](ICopyProgressListener* passed) { passed->onCopyProgress(1, 2); };
 
-    manager->copyFile(*a->put("/f", "1"), *b->uri("/g"), false, listener.get());
-
+    EXPECT_EQ(
+        descriptionOf<CFileError>([&] { manager->copyFile(*a->put("/f", "1"), *b->uri("/g"), false, listener.get()); }),
+        "Error copying file 'a:/f' to 'b:/g'.");
     EXPECT_EQ(listener->text, "1/2, ");
     EXPECT_EQ(b->contents(), "");
+}
+
+TEST_F(Transfer, LeavesNothingOfAMoveWhoseSourceChangedDuringTheCopy)
+{
+    const P<IURI> source = a->put("/f", std::string(70'000, 'x'));
+    const auto listener = newObject<CProgressLog>();
+    listener->answer = [&] { return a->put("/f", std::string(80'000, 'y')) != nullptr; };
+
+    EXPECT_FALSE(manager->moveFile(*source, *b->uri("/new"), false, listener.get()));
+    EXPECT_EQ(b->contents(), "");
+    EXPECT_EQ(a->contents(), "f=" + std::string(80'000, 'y'));
 }
 
 TEST_F(Transfer, CopiesThroughStreamsWhereNoFileSystemCan)

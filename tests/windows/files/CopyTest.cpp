@@ -41,12 +41,14 @@ TEST_F(Copy, ReplacesATargetOnlyWhenAskedWithAndWithoutAListener)
 TEST_F(Copy, KeepsAReplacedTargetHiddenOrOfTheSystem)
 {
     for (const DWORD shown : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM}}) {
-        const P<IURI> target = temp.write(L"target", "old");
-        setAttributes(L"target", shown);
-        files->copyFile(*temp.write(L"source", "new"), *target, true, nullptr);
-        EXPECT_EQ(temp.read(L"target"), "new");
-        EXPECT_EQ(attributesOf(L"target") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown);
-        setAttributes(L"target", FILE_ATTRIBUTE_NORMAL);
+        for (IFileSystem* fileSystem : std::initializer_list<IFileSystem*>{files.get(), getFileSystemManager().get()}) {
+            const P<IURI> target = temp.write(L"target", "old");
+            setAttributes(L"target", shown);
+            fileSystem->copyFile(*temp.write(L"source", "new"), *target, true, nullptr);
+            EXPECT_EQ(temp.read(L"target"), "new");
+            EXPECT_EQ(attributesOf(L"target") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown);
+            setAttributes(L"target", FILE_ATTRIBUTE_NORMAL);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "data/filesystem/IFileSystemManager.h"
 #include "tests/support/windows/SmallDrive.h"
+#include "tests/support/windows/WineHost.h"
 #include "tests/windows/files/LocalFileSystem.h"
 #include "windows/support/Handles.h"
 #include "windows/system/ISystem.h"
@@ -153,6 +154,27 @@ TEST_F(FullDisk, LeavesNoPartOfAFolderMovedToAFreePlaceWhereAFileIsHeld)
     EXPECT_EQ(listings(), before);
     EXPECT_TRUE(manager.moveFolder(*temp.uri(L"src/"), *target, false));
     EXPECT_EQ(onDrive->contents(), "dst/ dst/a=1 dst/b=2 dst/sub/ dst/sub/c=3");
+}
+
+TEST_F(FullDisk, KeepsAFolderThatCannotGoWholeFromADriveWithoutABin)
+{
+    // No bin takes what lies on the drive, so the shell deletes the source of a move, entry by entry.
+    onDrive->write(L"outside/keep", "precious");
+    onDrive->write(L"src/a", "1");
+    onDrive->write(L"src/sub/c", "2");
+    const std::string withoutLink = listings();
+    onDrive->linkFolder(L"src/link", L"outside");
+    const std::string withLink = listings();
+
+    EXPECT_THROW(manager.moveFolder(*onDrive->uri(L"src/"), *temp.uri(L"dst/"), false), CError);
+    EXPECT_EQ(listings(), withLink);
+
+    runOnWineHost({"rm"}, {WideText(L"\\\\?\\" + onDrive->path(L"src/link")).get()});
+    ASSERT_EQ(listings(), withoutLink);
+    P<IInStream> held = openInStream(*onDrive->uri(L"src/sub/c"), StreamShareMode::read);
+    EXPECT_THROW(manager.moveFolder(*onDrive->uri(L"src/"), *temp.uri(L"dst/"), false), CError);
+    held.reset();
+    EXPECT_EQ(listings(), withoutLink);
 }
 
 } // namespace
