@@ -15,6 +15,7 @@
 #include "data/streams/IStreamManager.h"
 #include "data/uri/CURI.h"
 #include "tests/support/CFailingInStream.h"
+#include "tests/support/CStalledInStream.h"
 #include "tests/support/Text.h"
 
 namespace orlo {
@@ -285,6 +286,8 @@ P<IStreamBase> CFakeFileSystem::tryOpen(const StreamRequest& request)
     const P<CMemoryIOStream> stream = newObject<CMemoryIOStream>(m_entries[path]);
     if (readableBytes && request.access == StreamAccess::read)
         return newObject<CFailingInStream>(stream, *readableBytes);
+    if (stallsAt && request.access == StreamAccess::read)
+        return newObject<CStalledInStream>(stream, *stallsAt);
     return stream;
 }
 

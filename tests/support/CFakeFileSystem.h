@@ -41,6 +41,7 @@ public:
     std::optional<int> renamesBeforeFailure;                ///< Unless empty, how many renames pass before one fails.
     String undeletable;                                     ///< The path of an entry that cannot be deleted.
     std::optional<std::uint64_t> readableBytes;             ///< Unless empty, where every read of a file fails.
+    std::optional<std::uint64_t> stallsAt;                  ///< Unless empty, where every file stops giving data.
     String unreadable;                                      ///< The path of a file or folder that cannot be read.
     String name;                                            ///< Unless empty, what every file object calls itself.
     std::function<void(ICopyProgressListener*)> onCopyFile; ///< Without it the file system cannot copy.

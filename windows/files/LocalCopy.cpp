@@ -8,6 +8,7 @@
 #include "data/filesystem/ICopyProgressListener.h"
 #include "data/filesystem/IFileObject.h"
 #include "data/filesystem/IFileSystemManager.h"
+#include "data/filesystem/Messages.h"
 #include "data/streams/IStreamManager.h"
 #include "data/values/CMersenneTwisterRandomNumberGenerator.h"
 #include "windows/files/FileOperations.h"
@@ -25,7 +26,11 @@ namespace {
 
 constexpr int kBlockSize = 65535;
 constexpr DWORD kWaitForDataMs = 250;
+/// How many waits in a row, of 10 s in all, a stream that neither ends nor gives data gets before it counts as stuck.
+constexpr int kWaitsForData = 40;
 constexpr std::uint32_t kNameNumbers = 100000;
+
+constexpr Message kStuck{"orlo.CSystem.getLocalCopy.Stuck", "The stream of '%URI%' gives no data and does not end."};
 
 /// A foreign file system may give any name; this one is that of a plain file in the folder it is put into.
 String toLocalName(const String& foreignName)
@@ -50,20 +55,44 @@ P<IURI> findFreePlace(const IURI& folder, const String& name)
     return place;
 }
 
-/// False when the listener cancelled.
-bool fetch(IInStream& in, IOutStream& out, const String& name, ICopyProgressListener* listener)
+/// False when the listener cancelled. Throws CError for a stream that gives no data for kWaitsForData waits in a row.
+bool fetch(IInStream& in, IOutStream& out, const IURI& uri, const String& name, ICopyProgressListener* listener)
 {
     std::vector<std::byte> block(kBlockSize);
-    while (!in.isEndOfStream()) {
+    for (int waits = 0; !in.isEndOfStream();) {
         const int count = readBlock(in, block.data(), kBlockSize);
-        if (count == 0)
+        if (count == 0) {
+            if (++waits > kWaitsForData)
+                throw CError(describe(kStuck, {{"%URI%", uri.toString()}}));
             Sleep(kWaitForDataMs);
-        else if (listener && !listener->onItemProgress(name, in.getPosition(), in.getSize()))
+        } else if (listener && !listener->onItemProgress(name, in.getPosition(), in.getSize())) {
             return false;
-        else
+        } else {
+            waits = 0;
             out.write(block.data(), count);
+        }
     }
     return true;
+}
+
+/// Fetches into the copy, which goes again where that is cancelled or fails: a part of the file would pass for it.
+bool fetchWhole(const FileOperations& files, IInStream& in, IOutStream& out, const IURI& uri, const IURI& copy,
+                const String& name, ICopyProgressListener* listener)
+{
+    const auto discard = [&] {
+        out.close();
+        files.deleteFile(copy);
+    };
+    bool isWhole = false;
+    try {
+        isWhole = fetch(in, out, uri, name, listener);
+    } catch (...) {
+        discard();
+        throw;
+    }
+    if (!isWhole)
+        discard();
+    return isWhole;
 }
 
 } // namespace
@@ -87,7 +116,7 @@ P<IURI> getLocalCopy(const FileOperations& files, const IURI& folder, const IURI
         getStreamManager()->tryOpenOutStream(*copy, StreamShareMode::exclusive, StreamCreation::createAlways, false);
     if (!out)
         throw CError("could not open target out stream for local filecopy: uri: " + copy->toASCIIString());
-    return fetch(*in, *out, name, listener) ? copy : nullptr;
+    return fetchWhole(files, *in, *out, uri, *copy, name, listener) ? copy : nullptr;
 }
 
 } // namespace orlo::win32

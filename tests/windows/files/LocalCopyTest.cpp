@@ -57,10 +57,20 @@ TEST_F(LocalCopy, EndsWithoutAResultWhenCancelledOrWhenTheSourceDoesNotOpen)
     const P<IURI> file = fake->put("/a", "1");
 
     EXPECT_EQ(fetch(*file, newCancellingListener().get()), nullptr);
+    EXPECT_EQ(temp.contents(), "copies/");
     EXPECT_THROW(fetch(*fake->uri("/missing")), CFileNotFoundError);
     getStreamManager()->removeFactory(*fake);
     EXPECT_EQ(descriptionOf<CError>([&] { fetch(*file); }),
               "could not open in stream for local filecopy: uri: fake:/a");
+}
+
+TEST_F(LocalCopy, GivesUpOnASourceThatNeitherEndsNorGivesDataAndKeepsNoPartOfIt)
+{
+    const P<IURI> file = fake->put("/a", std::string(70'000, 'x'));
+    fake->stallsAt = 65'535;
+
+    EXPECT_EQ(descriptionOf<CError>([&] { fetch(*file); }), "The stream of 'fake:/a' gives no data and does not end.");
+    EXPECT_EQ(temp.contents(), "copies/");
 }
 
 } // namespace
