@@ -1,7 +1,7 @@
 #include "core/text/UTF8Bytes.h"
 
+#include "core/text/encodings/Surrogates.h"
 #include "core/text/encodings/Transcoding.h"
-#include "core/text/encodings/UTF16Codec.h"
 #include "core/text/encodings/UTF8Codec.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ bool isWellFormedUTF8(std::string_view bytes)
     while (!bytes.empty()) {
         const auto available = static_cast<int>(std::min<std::size_t>(bytes.size(), UTF8Codec::kMaxCharSize));
         const DecodedChar decoded = UTF8Codec::decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), available);
-        if (decoded.size != UTF8Codec::sizeOf(decoded.value) || UTF16Codec::isSurrogate(decoded.value))
+        if (decoded.size != UTF8Codec::sizeOf(decoded.value) || isSurrogate(decoded.value))
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(decoded.size));
     }

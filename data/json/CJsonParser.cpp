@@ -5,6 +5,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/TextBuffer.h"
 #include "core/text/encodings/CharEncodings.h"
+#include "core/text/encodings/Surrogates.h"
 #include "data/json/CJsonParserError.h"
 #include "data/json/JsonEscapes.h"
 #include "data/json/JsonNumber.h"
@@ -288,7 +289,7 @@ String CJsonParser::stringOf(std::span<const wchar_t> text)
     if (text.empty())
         return {};
     // A text without surrogates has a character for each unit, which spares the string counting them.
-    const bool isFlat = std::ranges::none_of(text, [](wchar_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; });
+    const bool isFlat = std::ranges::none_of(text, isSurrogate);
     const auto size = static_cast<int>(text.size());
     // A short text fits into the string object itself, and a longer one right behind it.
     if (size * kUnitSize + terminatorSize(kUnitSize) <= CString::kInlineBytes)

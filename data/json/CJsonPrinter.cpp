@@ -1,6 +1,7 @@
 #include "data/json/CJsonPrinter.h"
 
 #include "core/object/Cast.h"
+#include "core/text/encodings/Surrogates.h"
 #include "core/text/encodings/UTF8Codec.h"
 #include "data/json/JsonEscapes.h"
 #include "data/json/JsonOutput.h"
@@ -23,17 +24,10 @@ namespace {
 constexpr int kSignificantDigits = 6;
 constexpr std::size_t kLongestNumber = 32;
 constexpr char32_t kFirstNonAscii = 0x80;
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kLastSurrogate = 0xDFFF;
 
 constexpr bool isPlain(std::uint8_t byte)
 {
     return byte >= ' ' && byte < kFirstNonAscii && byte != '"' && byte != '\\';
-}
-
-constexpr bool isSurrogate(char32_t character)
-{
-    return character >= kFirstSurrogate && character <= kLastSurrogate;
 }
 
 /// The variant, whose class is `type`, when that is exactly `Kind` as made in this module; null otherwise. It asks the

@@ -1,7 +1,8 @@
 #include "data/variants/VariantText.h"
 
 #include "core/text/String.h"
-#include "core/text/encodings/Codec.h"
+#include "core/text/encodings/Surrogates.h"
+#include "core/text/encodings/UTF16Codec.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,17 +11,7 @@
 namespace orlo {
 namespace {
 
-constexpr char32_t kFirstSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kLastSurrogate = 0xDFFF;
-constexpr char32_t kFirstPaired = 0x10000;
-constexpr int kPayloadBits = 10;
 constexpr std::uint8_t kFirstNonAscii = 0x80;
-
-bool isSurrogate(char32_t unit)
-{
-    return unit >= kFirstSurrogate && unit <= kLastSurrogate;
-}
 
 std::span<const std::uint8_t> bytesOf(const IString& text)
 {
@@ -99,18 +90,12 @@ bool VariantTextReader::next(char32_t& character)
         return m_offset >= 0;
     }
 
-    constexpr int kUnitSize = sizeof(char16_t);
-    if (m_offset + kUnitSize > m_byteLength)
+    if (m_offset + UTF16Codec::unitSize() > m_byteLength)
         return false;
-    character = loadUnit<char16_t>(m_data + m_offset);
-    m_offset += kUnitSize;
-    if (character >= kFirstSurrogate && character < kFirstLowSurrogate && m_offset + kUnitSize <= m_byteLength) {
-        const char32_t low = loadUnit<char16_t>(m_data + m_offset);
-        if (low >= kFirstLowSurrogate && low <= kLastSurrogate) {
-            character = ((character - kFirstSurrogate) << kPayloadBits) + (low - kFirstLowSurrogate) + kFirstPaired;
-            m_offset += kUnitSize;
-        }
-    }
+    const DecodedChar decoded = UTF16Codec::decode(m_data + m_offset, m_byteLength - m_offset);
+    // What the codec finds malformed here is a lone surrogate.
+    character = decoded.size > 0 ? decoded.value : loadUnit<char16_t>(m_data + m_offset);
+    m_offset += decoded.size > 0 ? decoded.size : UTF16Codec::unitSize();
     return true;
 }
 

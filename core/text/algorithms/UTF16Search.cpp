@@ -1,5 +1,6 @@
 #include "core/text/algorithms/UTF16Search.h"
 
+#include "core/text/encodings/Surrogates.h"
 #include "core/text/encodings/UTF16Codec.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ char32_t unitAt(const std::uint8_t* at)
 bool holdsSurrogate(const std::uint8_t* fourUnits)
 {
     constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001;
-    constexpr std::uint64_t kSurrogateBits = 0xF800 * kLanes;
-    constexpr std::uint64_t kSurrogateMark = 0xD800 * kLanes;
+    constexpr std::uint64_t kSurrogateBits = kSurrogateUnitBits * kLanes;
+    constexpr std::uint64_t kSurrogateMark = kFirstSurrogate * kLanes;
     constexpr std::uint64_t kLaneTops = 0x8000 * kLanes;
 
     // A lane is zero where a surrogate stands; the classic test for a zero lane follows.
@@ -112,7 +113,7 @@ private:
     {
         for (; end - at >= 2 * kUnitSize; at += kUnitSize) {
             const char32_t next = unitAt(at + kUnitSize);
-            if (unitAt(at) == m_first && (next == m_second || UTF16Codec::isSurrogate(next)))
+            if (unitAt(at) == m_first && (next == m_second || isSurrogate(next)))
                 return at;
         }
         return end;

@@ -2,6 +2,7 @@
 
 #include "core/errors/CMethodNotImplementedError.h"
 #include "core/runtime/CGlobalObjFactory.h"
+#include "core/text/encodings/Surrogates.h"
 
 namespace orlo {
 
@@ -18,7 +19,7 @@ const char* CUTF16CharEncoding::getName() const
 int CUTF16CharEncoding::getPrevCharOffset(const void* data, int byteLength, int offset) const
 {
     for (int start = offset - kUnitSize; start >= 0; start -= kUnitSize) {
-        if (hasUnitAt(byteLength, start) && !UTF16Codec::isLowSurrogate(loadUnit<char16_t>(bytes(data) + start)))
+        if (hasUnitAt(byteLength, start) && !isLowSurrogate(loadUnit<char16_t>(bytes(data) + start)))
             return start;
     }
     return -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/encodings/Codec.h"
+#include "core/text/encodings/Surrogates.h"
 
 namespace orlo {
 
@@ -9,9 +10,6 @@ struct UTF16Codec {
     static constexpr int kMaxCharSize = 2 * sizeof(char16_t);
 
     static constexpr int unitSize() { return sizeof(char16_t); }
-
-    static constexpr bool isSurrogate(char32_t unit) { return unit >= kHighMark && unit <= (kLowMark | kPayload); }
-    static constexpr bool isLowSurrogate(char32_t unit) { return (unit & ~kPayload) == kLowMark; }
 
     static DecodedChar decode(const std::uint8_t* in, int available)
     {
@@ -24,7 +22,7 @@ struct UTF16Codec {
         const char32_t second = loadUnit<char16_t>(in + unitSize());
         if (!isLowSurrogate(second))
             return {};
-        return {((first & kPayload) << kPayloadBits | (second & kPayload)) + kFirstPaired, kPairSize};
+        return {combineSurrogates(first, second), kPairSize};
     }
 
     static int sizeOf(char32_t character)
@@ -39,17 +37,12 @@ struct UTF16Codec {
         if (character < kFirstPaired) {
             storeUnit<char16_t>(character, out);
         } else {
-            storeUnit<char16_t>(kHighMark | (character - kFirstPaired) >> kPayloadBits, out);
-            storeUnit<char16_t>(kLowMark | (character & kPayload), out + unitSize());
+            storeUnit<char16_t>(highSurrogateOf(character), out);
+            storeUnit<char16_t>(lowSurrogateOf(character), out + unitSize());
         }
     }
 
 private:
-    static constexpr char32_t kHighMark = 0xD800;
-    static constexpr char32_t kLowMark = 0xDC00;
-    static constexpr char32_t kPayload = 0x3FF;
-    static constexpr char32_t kFirstPaired = 0x10000;
-    static constexpr int kPayloadBits = 10;
     static constexpr int kPairSize = kMaxCharSize;
 };
 
