@@ -6,7 +6,6 @@
 #include "windows/support/EntryPoint.h"
 #include "windows/support/Handles.h"
 
-#include <algorithm>
 
 namespace orlo::win32 {
 namespace {
@@ -28,16 +27,12 @@ std::wstring finalPathOf(const std::wstring& path)
 String withoutTrailingDots(const std::wstring& path)
 {
     std::wstring result;
-    for (std::size_t begin = 0; begin <= path.size();) {
-        const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
-        std::wstring_view name = std::wstring_view{path}.substr(begin, end - begin);
+    forEachName(path, [&](std::wstring_view name) {
         if (name != L"." && name != L"..")
             name = name.substr(0, name.find_last_not_of(L". ") + 1);
-        result.append(name);
-        if (end < path.size())
-            result += L'\\';
-        begin = end + 1;
-    }
+        result.append(name) += L'\\';
+    });
+    result.pop_back();
     return fromWideText(result);
 }
 

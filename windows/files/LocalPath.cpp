@@ -6,8 +6,6 @@
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
 
-#include <algorithm>
-
 #include <windows.h>
 
 namespace orlo::win32 {
@@ -33,13 +31,6 @@ std::wstring pathOf(const IURI& uri)
 std::wstring entryPathOf(const IURI& uri)
 {
     return toEntryPath(pathOf(uri));
-}
-
-std::wstring withSeparator(std::wstring path)
-{
-    if (!path.ends_with(L'\\') && !path.ends_with(L'/'))
-        path += L'\\';
-    return path;
 }
 
 std::wstring withoutSeparator(std::wstring path)
@@ -69,14 +60,12 @@ bool hasWildcard(std::wstring_view path)
 bool keepsItsSpelling(std::wstring_view spelling)
 {
     const std::wstring path = withoutLongPathPrefix(spelling);
-    for (std::size_t begin = 0; begin < path.size();) {
-        const std::size_t end = std::min(path.find_first_of(kSeparators, begin), path.size());
-        const std::wstring_view name = std::wstring_view{path}.substr(begin, end - begin);
+    bool isSpeltAsItStands = true;
+    forEachName(path, [&](std::wstring_view name) {
         if ((name.ends_with(L'.') || name.ends_with(L' ')) && name != L"." && name != L"..")
-            return false;
-        begin = end + 1;
-    }
-    return !isDeviceName(nameOf(path));
+            isSpeltAsItStands = false;
+    });
+    return isSpeltAsItStands && !isDeviceName(nameOf(path));
 }
 
 } // namespace orlo::win32

@@ -3,6 +3,7 @@
 #include "data/uri/FileScheme.h"
 #include "windows/support/WideText.h"
 #include "windows/system/EntryPath.h"
+#include "windows/system/PathNames.h"
 #include "windows/system/WindowsPath.h"
 
 #include <string>
@@ -10,8 +11,6 @@
 
 // Windows paths as the file operations work on them.
 namespace orlo::win32 {
-
-inline constexpr wchar_t kSeparators[] = L"\\/";
 
 /// Whether the URI stands for a Windows path: its scheme is "file", or it has none.
 bool isDiskURI(const IURI& uri);
@@ -22,9 +21,6 @@ std::wstring pathOf(const IURI& uri);
 /// The path by which the file operations reach the entry that a URI names, and no other: see toEntryPath. Empty for a
 /// URI of another scheme, one without a path, and one of the device namespace.
 std::wstring entryPathOf(const IURI& uri);
-
-/// Appends a backslash unless the path ends in a separator.
-std::wstring withSeparator(std::wstring path);
 
 /// Removes the separators at the end, but for that of a drive's root.
 std::wstring withoutSeparator(std::wstring path);

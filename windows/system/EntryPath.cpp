@@ -2,6 +2,7 @@
 
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
+#include "windows/system/PathNames.h"
 #include "windows/system/WindowsPath.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 
 namespace orlo::win32 {
 namespace {
-
-constexpr std::wstring_view kSeparators = LR"(\/)";
-
-bool isSeparator(wchar_t unit)
-{
-    return unit == L'\\' || unit == L'/';
-}
 
 /// The length of the drive's or share's root at the start of a full path, without its last separator; 0 for a
 /// relative path. A drive letter alone names the drive's root.
@@ -30,13 +24,6 @@ std::size_t rootLengthOf(std::wstring_view path)
     const std::size_t server = path.find_first_of(kSeparators, 2);
     const std::size_t share = server == std::wstring_view::npos ? server : path.find_first_of(kSeparators, server + 1);
     return std::min(share, path.size());
-}
-
-std::wstring withSeparator(std::wstring path)
-{
-    if (path.empty() || !isSeparator(path.back()))
-        path += L'\\';
-    return path;
 }
 
 /// Empty for a relative path.

@@ -1,6 +1,7 @@
 #include "windows/system/WindowsPath.h"
 
 #include "core/errors/CError.h"
+#include "windows/system/PathNames.h"
 
 #include <algorithm>
 
@@ -40,16 +41,13 @@ std::wstring spellVerbatim(std::wstring_view root, std::wstring_view rest)
 {
     std::wstring path(root);
     const std::size_t rootLength = path.size();
-    for (std::size_t begin = 0; begin <= rest.size();) {
-        const std::size_t end = std::min(rest.find_first_of(LR"(\/)", begin), rest.size());
-        const std::wstring_view name = rest.substr(begin, end - begin);
+    forEachName(rest, [&](std::wstring_view name) {
         if (name == L"..")
             path.resize(std::max(rootLength, path.find_last_of(L'\\', path.size() - 2) + 1));
         else if (!name.empty() && name != L".")
             path.append(name) += L'\\';
-        begin = end + 1;
-    }
-    if (path.size() > rootLength && !rest.ends_with(L'\\') && !rest.ends_with(L'/'))
+    });
+    if (path.size() > rootLength && (rest.empty() || !isSeparator(rest.back())))
         path.pop_back();
     return addLongPathPrefix(std::move(path));
 }
