@@ -79,6 +79,9 @@ void CRegistryValueStore::store(IOutStream&) const
 
 void CRegistryValueStore::setString(const String& name, const String& value)
 {
+    // A value keeps the zeros in it, but what UTF-16 cannot hold would be lost.
+    if (!isWholeInUTF16(value))
+        throw CInvalidArgError(L"Windows cannot take the value whole", L"CRegistryValueStore::setString", this);
     const WideText text(value);
     writeValue(name, REG_SZ, text.get(), (text.view().size() + 1) * sizeof(wchar_t));
 }

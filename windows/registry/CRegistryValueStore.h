@@ -15,7 +15,8 @@ enum class RegistryView { ownBitness, bits64 };
 ///
 /// Strings are REG_SZ, 32-bit integers and truth values REG_DWORD, 64-bit integers REG_QWORD, doubles and bytes
 /// REG_BINARY. A value of another type reads as missing, but one that is longer than the number asked for is an error.
-/// So is deleting what does not exist. The store lacks `load` and `store`.
+/// So is deleting what does not exist. A name or a text that Windows cannot take whole, such as a surrogate that UTF-8
+/// holds as a character of its own, is refused with CInvalidArgError. The store lacks `load` and `store`.
 class CRegistryValueStore final : public CObject, public virtual IValueStore {
 public:
     /// Opens `subKey`, a path with backslashes below `root`. A missing key is created when the mode allows writing;

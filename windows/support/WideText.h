@@ -22,12 +22,18 @@ private:
     String m_text;
 };
 
-/// Whether Windows, which reads text up to its first zero unit, is handed the text that the string compares as: no
-/// zero stands in it, and UTF-16 holds each of its characters. A surrogate that a UTF-8 or UTF-32 string holds as a
-/// character of its own, as the escapes of a URI can spell one, drops out on the way.
+/// Whether UTF-16 holds each character of the text. A surrogate that a UTF-8 or UTF-32 string holds as a character of
+/// its own, as the escapes of a URI can spell one, drops out on the way.
+inline bool isWholeInUTF16(const String& text)
+{
+    return toWCharString(text)->getLength() == text->getLength();
+}
+
+/// Whether Windows, which reads a name up to its first zero unit, is handed the text that the string compares as: no
+/// zero stands in it, and it is whole in UTF-16.
 inline bool reachesWindowsWhole(const String& text)
 {
-    return text->find(U'\0') == StringPos::npos && toWCharString(text)->getLength() == text->getLength();
+    return text->find(U'\0') == StringPos::npos && isWholeInUTF16(text);
 }
 
 /// The way back: a copy of exactly these code units.

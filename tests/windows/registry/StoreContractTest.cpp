@@ -42,6 +42,14 @@ private:
     TempRegistryKey m_key{HKEY_CURRENT_USER, L"Software\\orlo.contract"};
 };
 
+/// The UTF-16 units that a text read from a store holds.
+std::vector<wchar_t> unitsIn(const String& text)
+{
+    const String wide = toWCharString(text);
+    const auto* const units = static_cast<const wchar_t*>(wide->getData());
+    return {units, units + wide->getByteLength() / 2};
+}
+
 INSTANTIATE_TEST_SUITE_P(, StoreContract, testing::Values("Xml", "Json", "Registry"),
                          [](const auto& each) { return each.param; });
 
@@ -73,11 +81,6 @@ TEST_P(StoreContract, GivesBackEveryText)
 // XML cannot hold one, so the XML store refuses it rather than keep another text, and finds no name that has one.
 TEST_P(StoreContract, GivesBackLoneSurrogatesAsNamesAndAsValuesOrRefusesThem)
 {
-    const auto unitsIn = [](const String& text) {
-        const String wide = toWCharString(text);
-        const auto* const units = static_cast<const wchar_t*>(wide->getData());
-        return std::vector<wchar_t>(units, units + wide->getByteLength() / 2);
-    };
     const std::vector<wchar_t> texts[] = {
         {0xD800},
         {'a', 0xDFFF, 'b'},
@@ -109,6 +112,35 @@ TEST_P(StoreContract, GivesBackLoneSurrogatesAsNamesAndAsValuesOrRefusesThem)
         EXPECT_NE(std::ranges::find(names, units), names.end());
         copy->deleteValue(text);
         copy->flush();
+    }
+}
+
+// UTF-8 and UTF-32 hold a surrogate as a character of its own, which UTF-16 has no room for. Only the JSON store keeps
+// it; the others refuse it rather than drop it.
+TEST_P(StoreContract, KeepsASurrogateThatUTF8OrUTF32HoldsOrRefusesIt)
+{
+    const char32_t utf32[] = {U'c', 0xDFFF, U'd', 0};
+    const struct {
+        String text;
+        std::vector<wchar_t> units;
+    } cases[] = {
+        {String::fromUTF8("a\xED\xA0\x80"
+                          "b"),
+         {'a', 0xD800, 'b'}},
+        {String::fromUTF32(utf32), {'c', 0xDFFF, 'd'}},
+    };
+    for (const auto& [text, units] : cases) {
+        const P<IValueStore> store = open();
+        store->setString(L"v", L"before");
+        if (GetParam() == "Json") {
+            store->setString(L"v", text);
+            EXPECT_EQ(unitsIn(reopen(*store)->getString(L"v", "missing")), units);
+        } else {
+            EXPECT_THROW(store->setString(L"v", text), CInvalidArgError);
+            EXPECT_THROW(store->setString(text, L"x"), CInvalidArgError);
+            EXPECT_EQ(reopen(*store)->getString(L"v", "missing"), "before");
+            EXPECT_EQ(listOf(open()->getValueNames()), "v;");
+        }
     }
 }
 
