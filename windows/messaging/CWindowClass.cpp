@@ -9,6 +9,7 @@
 #include "windows/support/WideText.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace orlo::win32 {
 namespace {
@@ -193,7 +194,15 @@ CWindowClass::RunningCall::RunningCall(CWindowClass& windowClass)
 CWindowClass::RunningCall::~RunningCall()
 {
     const CMutexLock lock(m_class.m_mutex);
-    m_class.m_callingThreads.erase(std::ranges::find(m_class.m_callingThreads, GetCurrentThreadId()));
+    std::vector<DWORD>& threads = m_class.m_callingThreads;
+    const auto entry = std::ranges::find(threads, GetCurrentThreadId());
+    // Only a call takes its own entry away, unless an unload could not wait for its thread. Then the module may be gone
+    // while this thread still runs its code, and nothing is safe to do but stop.
+    if (entry == threads.end()) {
+        outputDebugString(L"A call of a message window's procedure was not counted.\n");
+        std::abort();
+    }
+    threads.erase(entry);
     SetEvent(m_class.m_callEnded.get());
 }
 

@@ -43,7 +43,8 @@ public:
     void closeAll();
 
 private:
-    /// A call of our procedure, for its length.
+    /// A call of our procedure, for its length. The entry that it makes is its own: should it be gone when the call
+    /// ends, the process ends.
     class RunningCall {
     public:
         explicit RunningCall(CWindowClass& windowClass);

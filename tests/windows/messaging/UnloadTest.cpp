@@ -143,8 +143,11 @@ TEST_F(Unload, WaitsForASlowTickOnAnotherThread)
 
 TEST_F(Unload, WaitsForATickOnAnotherThreadThatIsUnderWayWhenItBegins)
 {
+    // The unloading thread answers what is sent to its window only once it is inside FreeLibrary, waiting.
+    static HWND unloadersWindow;
+    unloadersWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(unloadersWindow);
     static const KernelHandle entered(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    static const KernelHandle unloading(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     static std::atomic<bool> hasReturned;
     for (int round = 0; round < 20; ++round) {
         hasReturned = false;
@@ -152,16 +155,15 @@ TEST_F(Unload, WaitsForATickOnAnotherThreadThatIsUnderWayWhenItBegins)
         const PumpingThread owner([&] {
             findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
                 SetEvent(entered.get());
-                WaitForSingleObject(unloading.get(), INFINITE);
-                Sleep(20); // Long enough for the other thread to be inside FreeLibrary.
-                hasReturned = true;
+                hasReturned =
+                    SendMessageTimeoutW(unloadersWindow, WM_NULL, 0, 0, SMTO_BLOCK, kPatienceMs, nullptr) != 0;
             });
         });
         ASSERT_EQ(WaitForSingleObject(entered.get(), kPatienceMs), WAIT_OBJECT_0);
-        SetEvent(unloading.get());
         unload();
         EXPECT_TRUE(hasReturned) << round;
     }
+    DestroyWindow(unloadersWindow);
 }
 
 TEST_F(Unload, AnswersWhatATickOnAnotherThreadSendsToTheUnloadingThreadMeanwhile)
