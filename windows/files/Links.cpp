@@ -6,7 +6,6 @@
 #include "windows/support/EntryPoint.h"
 #include "windows/support/Handles.h"
 
-
 namespace orlo::win32 {
 namespace {
 
@@ -86,8 +85,7 @@ bool showsNoEntry(const std::wstring& path)
 bool mayActOnEntry(const std::wstring& path)
 {
     // Elsewhere the answer does not hang on what the entry is, which costs a search to learn.
-    const bool through = actsThroughLinks();
-    return mayActOnEntry(through && isLink(path), through);
+    return !actsThroughLinks() || !isLink(path);
 }
 
 } // namespace orlo::win32

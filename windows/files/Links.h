@@ -18,14 +18,8 @@ bool isLink(const std::wstring& path);
 /// links of its host. Windows acts on the link itself.
 bool actsThroughLinks();
 
-/// Whether an operation may delete, move or remove the entry by its own name: not a link where the system would act on
-/// what the link leads to instead.
-constexpr bool mayActOnEntry(bool isLink, bool systemActsThroughLinks)
-{
-    return !isLink || !systemActsThroughLinks;
-}
-
-/// The same for the entry at the path, on this system.
+/// Whether an operation may delete, move or remove the entry at the path by its own name: not a link where the system
+/// would act on what the link leads to instead.
 bool mayActOnEntry(const std::wstring& path);
 
 /// Whether no entry shows at the path. Wine shows no link of its host that leads nowhere, yet a file that is created

@@ -104,18 +104,14 @@ TEST_F(Deletion, NeverEntersALink)
     for (const bool undoable : {false, true}) {
         if (actsThroughLinks()) {
             EXPECT_THROW(files->deleteFile(*toFile, undoable), CError);
+        } else {
+            // Windows deletes a link itself, and the tree above has taken the first one with it.
+            const P<IURI> link = temp.linkFile(L"link", L"outside/target");
+            EXPECT_TRUE(files->deleteFile(*link, undoable));
+            EXPECT_FALSE(temp.exists(L"link"));
         }
         EXPECT_EQ(temp.read(L"outside/target"), "precious");
     }
-}
-
-// What Wine cannot show: Windows removes a link itself.
-TEST(LinkDecision, ActsOnALinkOnlyWhereTheSystemDoesNotActThroughIt)
-{
-    EXPECT_TRUE(mayActOnEntry(false, false));
-    EXPECT_TRUE(mayActOnEntry(false, true));
-    EXPECT_TRUE(mayActOnEntry(true, false));
-    EXPECT_FALSE(mayActOnEntry(true, true));
 }
 
 // Asks for the paths only: were this to fail, deleting them would empty a drive.
