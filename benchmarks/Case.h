@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +17,13 @@ struct Case {
     Work second;
 };
 
-/// Ours first, then a peer on the same input.
-std::vector<Case> comparisons();
+/// How much longer the second input of a growth is than the first.
+inline constexpr std::size_t kGrowth = 10;
 
-/// One input first, then one ten times as long.
-std::vector<Case> growths();
+/// Ours first, then a peer on the same input. The texts have about `inputBytes` bytes.
+std::vector<Case> comparisons(std::size_t inputBytes);
+
+/// One input of about `inputBytes` first, then one kGrowth times as long.
+std::vector<Case> growths(std::size_t inputBytes);
 
 } // namespace benchmarks

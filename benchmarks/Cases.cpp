@@ -112,12 +112,12 @@ Work readLines(const std::string& bytes)
 
 } // namespace
 
-std::vector<Case> comparisons()
+std::vector<Case> comparisons(std::size_t inputBytes)
 {
     const std::vector<std::int16_t> noise = makeNoise();
-    const std::string settings = makeSettings(kMegabyte);
-    const std::string prose = makeProse(kMegabyte);
-    const std::string supplementaryProse = makeSupplementaryProse(kMegabyte);
+    const std::string settings = makeSettings(inputBytes);
+    const std::string prose = makeProse(inputBytes);
+    const std::string supplementaryProse = makeSupplementaryProse(inputBytes);
     const auto conversion = [&](int rate) {
         return Case{"convert-" + std::to_string(rate), convert(noise, rate), peers::convert(noise, rate)};
     };
@@ -132,11 +132,12 @@ std::vector<Case> comparisons()
     return cases;
 }
 
-std::vector<Case> growths()
+std::vector<Case> growths(std::size_t inputBytes)
 {
-    // Both sizes are too large for the nearer caches. With one inside them, the ratio would measure the cache.
-    const auto growth = [](const std::string& name, auto prepare, auto makeInput) {
-        return Case{name, prepare(makeInput(kMegabyte)), prepare(makeInput(10 * kMegabyte))};
+    // A megabyte and more are too large for the nearer caches. With one size inside them, the ratio would measure the
+    // cache.
+    const auto growth = [=](const std::string& name, auto prepare, auto makeInput) {
+        return Case{name, prepare(makeInput(inputBytes)), prepare(makeInput(kGrowth * inputBytes))};
     };
     return {
         growth("json-parse", parseJson, makeSettings), growth("json-print", printJson, makeSettings),

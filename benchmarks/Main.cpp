@@ -1,16 +1,35 @@
 // Times every case under Google Benchmark, whose options it takes, and ends with two Markdown tables. Each row names
 // the processor that the program was built for, so that the tables of two builds can be put together.
+//
+// One option is its own: --input_bytes=N sets the size of the text inputs, by default a megabyte. The program fails
+// when the filter matches no case, when it takes one work of a case without the other, or when a table would come out
+// empty.
 
 #include "benchmarks/Case.h"
+#include "benchmarks/Inputs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 
 namespace benchmarks {
 namespace {
+
+constexpr std::string_view kInputBytesOption = "--input_bytes=";
+constexpr std::size_t kKilobyte = 1'000;
+
+/// Why no table, or not the whole of one, can be printed.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Keeps each work's fastest repetition, the one that the rest of the machine disturbed least.
 class BestTimes final : public benchmark::BenchmarkReporter {
@@ -28,16 +47,27 @@ public:
         }
     }
 
-    /// Prints both times of each case that ran, and the second divided by the first.
-    void printTable(const char* heading, const std::vector<Case>& cases) const
+    /// Prints both times of each case that ran, and the second divided by the first. Throws TableError, having printed
+    /// nothing, when a case ran by one work alone or none came to the table.
+    void printTable(const std::string& heading, const std::vector<Case>& cases) const
     {
-        std::printf("\n%s\n|---|---|---:|---:|---:|\n", heading);
+        std::vector<const Case*> rows;
         for (const Case& each : cases) {
-            const auto first = m_milliseconds.find(each.name + "/first");
-            const auto second = m_milliseconds.find(each.name + "/second");
-            if (first != m_milliseconds.end() && second != m_milliseconds.end())
-                std::printf("| %s | %s | %.3f ms | %.3f ms | %.2f |\n", each.name.c_str(), BENCHMARK_BUILD,
-                            first->second, second->second, second->second / first->second);
+            const bool hasFirst = m_milliseconds.contains(each.name + "/first");
+            if (hasFirst != m_milliseconds.contains(each.name + "/second"))
+                throw TableError("the filter takes one work of " + each.name + " without the other");
+            if (hasFirst)
+                rows.push_back(&each);
+        }
+        if (rows.empty())
+            throw TableError("no repetition came to the table, as none does with --benchmark_report_aggregates_only");
+
+        std::printf("\n%s\n|---|---|---:|---:|---:|\n", heading.c_str());
+        for (const Case* each : rows) {
+            const double first = m_milliseconds.at(each->name + "/first");
+            const double second = m_milliseconds.at(each->name + "/second");
+            std::printf("| %s | %s | %.3f ms | %.3f ms | %.2f |\n", each->name.c_str(), BENCHMARK_BUILD, first, second,
+                        second / first);
         }
     }
 
@@ -54,16 +84,49 @@ void registerWork(const std::string& name, const Work& work)
     benchmark::RegisterBenchmark(name.c_str(), repeat)->Unit(benchmark::kMillisecond);
 }
 
-void measure(const char* heading, const std::vector<Case>& cases)
+/// Times the cases that the filter takes and prints their table. False when it takes none; what Google Benchmark says
+/// of that replaces what `complaints` held.
+bool measure(const std::string& heading, const std::vector<Case>& cases, std::ostringstream& complaints)
 {
+    complaints.str({});
     for (const Case& each : cases) {
         registerWork(each.name + "/first", each.first);
         registerWork(each.name + "/second", each.second);
     }
     BestTimes times;
-    benchmark::RunSpecifiedBenchmarks(&times);
+    times.SetErrorStream(&complaints);
+    const std::size_t count = benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::ClearRegisteredBenchmarks();
-    times.printTable(heading, cases);
+    if (count > 0)
+        times.printTable(heading, cases);
+    return count > 0;
+}
+
+std::string sizeText(std::size_t bytes)
+{
+    if (bytes % kMegabyte == 0)
+        return std::to_string(bytes / kMegabyte) + " MB";
+    if (bytes % kKilobyte == 0)
+        return std::to_string(bytes / kKilobyte) + " kB";
+    return std::to_string(bytes) + " bytes";
+}
+
+/// Takes --input_bytes out of the arguments. Empty when its value is no positive number.
+std::optional<std::size_t> takeInputBytes(int& count, char** arguments)
+{
+    std::size_t bytes = kMegabyte;
+    char** const end = std::remove_if(arguments + 1, arguments + count, [&](const char* argument) {
+        const std::string_view text(argument);
+        if (!text.starts_with(kInputBytesOption))
+            return false;
+        const std::string_view value = text.substr(kInputBytesOption.size());
+        const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+        if (error != std::errc() || stop != value.data() + value.size())
+            bytes = 0;
+        return true;
+    });
+    count = static_cast<int>(end - arguments);
+    return bytes > 0 ? std::optional(bytes) : std::nullopt;
 }
 
 } // namespace
@@ -74,9 +137,27 @@ int main(int count, char** arguments)
     using namespace benchmarks;
 
     benchmark::Initialize(&count, arguments);
+    const std::optional<std::size_t> inputBytes = takeInputBytes(count, arguments);
+    if (!inputBytes) {
+        std::fprintf(stderr, "%s: --input_bytes takes a number of bytes above 0\n", arguments[0]);
+        return 1;
+    }
     if (benchmark::ReportUnrecognizedArguments(count, arguments))
         return 1;
 
-    measure("| case | build | 1 MB | 10 MB | growth |", growths());
-    measure("| case | build | ours | peer | speed-up |", comparisons());
+    std::ostringstream complaints;
+    try {
+        const std::string growthHeading =
+            "| case | build | " + sizeText(*inputBytes) + " | " + sizeText(kGrowth * *inputBytes) + " | growth |";
+        const bool hasGrowths = measure(growthHeading, growths(*inputBytes), complaints);
+        const bool hasComparisons =
+            measure("| case | build | ours | peer | speed-up |", comparisons(*inputBytes), complaints);
+        if (!hasGrowths && !hasComparisons) {
+            std::fputs(complaints.str().c_str(), stderr);
+            return 1;
+        }
+    } catch (const TableError& error) {
+        std::fprintf(stderr, "%s: %s\n", arguments[0], error.what());
+        return 1;
+    }
 }
