@@ -44,7 +44,21 @@ private:
 
 class Unload : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(probe); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(probe);
+        unloadersWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(unloadersWindow);
+    }
+
+    void TearDown() override { DestroyWindow(unloadersWindow); }
+
+    /// For another thread: sends a message to a window of the thread that unloads, which answers it only while it
+    /// waits inside FreeLibrary. False when no answer comes.
+    static bool isAnsweredByUnloader()
+    {
+        return SendMessageTimeoutW(unloadersWindow, WM_NULL, 0, 0, SMTO_BLOCK, kPatienceMs, nullptr) != 0;
+    }
 
     void leaveWindows() const { findEntryPoint<void()>(probe.get(), "leaveWindows")(); }
 
@@ -80,6 +94,7 @@ protected:
 
     ModuleHandle probe{LoadLibraryW(kProbe)};
     const HMODULE base = probe.get();
+    static inline HWND unloadersWindow = nullptr;
 };
 
 TEST_F(Unload, TakesTheModulesWindowsAndClassAndLeavesTheHosts)
@@ -129,10 +144,11 @@ TEST_F(Unload, WaitsForASlowTickOnAnotherThread)
     const PumpingThread owner([&] {
         findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
             SetEvent(entered.get());
-            // Longer than a moment, which is all that the library's own procedures take. The thread that could signal
-            // is inside FreeLibrary, waiting for this one.
-            Sleep(2500);
-            hasReturned = true;
+            // Once the unload waits, for longer than a moment, which is all that the library's own procedures take.
+            if (isAnsweredByUnloader()) {
+                Sleep(2500);
+                hasReturned = true;
+            }
         });
     });
     ASSERT_EQ(WaitForSingleObject(entered.get(), kPatienceMs), WAIT_OBJECT_0);
@@ -143,10 +159,6 @@ TEST_F(Unload, WaitsForASlowTickOnAnotherThread)
 
 TEST_F(Unload, WaitsForATickOnAnotherThreadThatIsUnderWayWhenItBegins)
 {
-    // The unloading thread answers what is sent to its window only once it is inside FreeLibrary, waiting.
-    static HWND unloadersWindow;
-    unloadersWindow = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(unloadersWindow);
     static const KernelHandle entered(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     static std::atomic<bool> hasReturned;
     for (int round = 0; round < 20; ++round) {
@@ -155,38 +167,31 @@ TEST_F(Unload, WaitsForATickOnAnotherThreadThatIsUnderWayWhenItBegins)
         const PumpingThread owner([&] {
             findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
                 SetEvent(entered.get());
-                hasReturned =
-                    SendMessageTimeoutW(unloadersWindow, WM_NULL, 0, 0, SMTO_BLOCK, kPatienceMs, nullptr) != 0;
+                // It ends as soon as the unload waits for it.
+                hasReturned = isAnsweredByUnloader();
             });
         });
         ASSERT_EQ(WaitForSingleObject(entered.get(), kPatienceMs), WAIT_OBJECT_0);
         unload();
         EXPECT_TRUE(hasReturned) << round;
     }
-    DestroyWindow(unloadersWindow);
 }
 
 TEST_F(Unload, AnswersWhatATickOnAnotherThreadSendsToTheUnloadingThreadMeanwhile)
 {
-    // A window of the host's thread that unloads, to which its other threads report as they go.
-    static HWND window;
-    window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(window);
     static const KernelHandle entered(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     static std::atomic<bool> wasAnswered;
     wasAnswered = false;
     const PumpingThread owner([&] {
         findEntryPoint<void(Callback)>(probe.get(), "callInNextTick")([] {
             SetEvent(entered.get());
-            constexpr UINT kReplyPatienceMs = 5'000;
-            wasAnswered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, kReplyPatienceMs, nullptr) != 0;
+            wasAnswered = isAnsweredByUnloader();
         });
     });
     ASSERT_EQ(WaitForSingleObject(entered.get(), kPatienceMs), WAIT_OBJECT_0);
 
     unload();
     EXPECT_TRUE(wasAnswered);
-    DestroyWindow(window);
 }
 
 TEST_F(Unload, IsPutOffUntilTheLibrarysOwnThreadsHaveEnded)
