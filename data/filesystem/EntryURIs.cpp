@@ -2,12 +2,14 @@
 
 #include "core/errors/CFileError.h"
 #include "core/errors/CInvalidArgError.h"
+#include "core/text/encodings/Surrogates.h"
 #include "data/filesystem/Messages.h"
 #include "data/uri/CURI.h"
 #include "data/variants/VariantText.h"
 
+#include <array>
+#include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace orlo {
 namespace {
@@ -25,19 +27,16 @@ String locationOf(const IURI& uri)
 /// The name as a message can show it: a surrogate without its partner, which no message could hold, as "\uD800".
 String shownName(const String& name)
 {
-    constexpr char32_t kFirstSurrogate = 0xD800;
-    constexpr char32_t kLastSurrogate = 0xDFFF;
-    constexpr std::u32string_view kDigits = U"0123456789ABCDEF";
     std::u32string shown;
     VariantTextReader reader(*name);
     for (char32_t character = 0; reader.next(character);) {
-        if (character < kFirstSurrogate || character > kLastSurrogate) {
+        if (!isSurrogate(character)) {
             shown += character;
             continue;
         }
-        shown += U"\\u";
-        for (int shift = 12; shift >= 0; shift -= 4)
-            shown += kDigits[(character >> shift) & 0xF];
+        std::array<char, sizeof "\\uDFFF"> escape{};
+        const int length = std::snprintf(escape.data(), escape.size(), "\\u%04X", static_cast<unsigned>(character));
+        shown.append(escape.data(), escape.data() + length);
     }
     return String::fromUTF32(shown.data(), static_cast<int>(shown.size()));
 }
