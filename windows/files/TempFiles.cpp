@@ -36,12 +36,13 @@ DWORD tryCreateNewFile(const std::wstring& path)
     return file ? NO_ERROR : GetLastError();
 }
 
-/// The parts of a new name, which may lead out of its folder by no separator.
+/// The parts of a new name, which may lead out of its folder by no separator, nor name a stream of another file by the
+/// colon that marks one.
 void requireNameParts(const String& prefix, const String& suffix, const char* method)
 {
-    const IString::WideSet separators(kSeparators);
+    const IString::WideSet leadElsewhere(LR"(\/:)");
     for (const auto& [part, argument] : {std::pair{&prefix, L"prefix"}, std::pair{&suffix, L"suffix"}}) {
-        if ((*part)->findFirstOf(separators) != StringPos::npos)
+        if ((*part)->findFirstOf(leadElsewhere) != StringPos::npos)
             throw CInvalidArgError(argument, method);
     }
 }

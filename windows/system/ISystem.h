@@ -89,7 +89,7 @@ public:
     virtual P<IURI> createTempFile(const String& prefix, const String& suffix) = 0;
     virtual void deleteTempFiles() = 0;
     /// A new, empty file, named by eight random digits between the prefix and the suffix. A missing folder is created,
-    /// but not its parent. Throws CInvalidArgError for a prefix or suffix that holds a separator.
+    /// but not its parent. Throws CInvalidArgError for a prefix or suffix that holds a separator or a colon.
     virtual P<IURI> createUniqueFile(const IURI& folder, const String& prefix, const String& suffix) = 0;
     /// A unique folder in the temporary folder, which is the caller's to delete.
     virtual P<IURI> createTempFolder(const String& prefix, const String& suffix) = 0;

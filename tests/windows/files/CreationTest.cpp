@@ -134,7 +134,8 @@ TEST_F(Creation, RefusesAPrefixOrSuffixThatWouldLeadOutOfTheFolder)
 {
     temp.makeFolder(L"a/b/");
     const P<IURI> folder = temp.uri(L"a/b/in/");
-    for (const auto& [prefix, suffix] : {std::pair{"..\\..\\escaped", ".txt"}, {"../", ""}, {"", "\\x"}, {"", "/x"}}) {
+    for (const auto& [prefix, suffix] :
+         {std::pair{"..\\..\\escaped", ".txt"}, {"../", ""}, {"", "\\x"}, {"", "/x"}, {"a:", ""}, {"", "::$DATA"}}) {
         EXPECT_THROW(system.createUniqueFile(*folder, prefix, suffix), CInvalidArgError) << prefix << suffix;
         EXPECT_THROW(system.createUniqueFolder(*folder, prefix, suffix), CInvalidArgError) << prefix << suffix;
     }
