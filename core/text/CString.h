@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "core/text/IString.h"
 #include "core/text/TextBuffer.h"
@@ -14,7 +13,7 @@ class Pattern;
 
 /// The one implementation of IString: encoded bytes and the encoding that reads them. Its overloads hold no logic;
 /// each turns its arguments into a TextView or a Pattern and calls the algorithm.
-class CString : public CObject, public ArenaAllocatable, public virtual IString {
+class CString : public CObject, public virtual IString {
 public:
     /// A copied text of this many bytes or fewer, its terminator included, lies in the object itself, which saves most
     /// strings an allocation.

@@ -1,5 +1,6 @@
 #include "data/json/CJsonParser.h"
 
+#include "core/memory/TArenaPlaced.h"
 #include "core/text/EncodedStrings.h"
 #include "core/text/FormatText.h"
 #include "core/text/NumberText.h"
@@ -56,25 +57,24 @@ std::uint32_t hashOfKeys(std::span<const CVariantMap::Entry> members)
 }
 
 /// UTF-16 text that lies right behind its own string object, so that both take one room in the arena.
-class CTrailingText final : public CString {
+class CTrailingText : public CString {
 public:
     static P<IString> make(ObjectArena& arena, std::span<const wchar_t> text, int length)
     {
         TrailingRoom room{arena, text.size_bytes() + terminatorSize(kUnitSize)};
-        return newObjectAt<CTrailingText>(room, text, length);
+        return newObjectIn<CTrailingText>(room, room, text, length);
     }
 
-    CTrailingText(std::span<const wchar_t> text, int length)
-        : CString(copyBehind(this, text), static_cast<int>(text.size_bytes()), length, true, *getUTF16Encoding(),
+    /// `room` is the one that this object takes.
+    CTrailingText(const TrailingRoom& room, std::span<const wchar_t> text, int length)
+        : CString(copyTo(room.bytes, text), static_cast<int>(text.size_bytes()), length, true, *getUTF16Encoding(),
                   BufferMode::borrow)
     {
     }
 
 private:
-    /// Runs before the object is built, on the room that it will take.
-    static const std::byte* copyBehind(CTrailingText* self, std::span<const wchar_t> text)
+    static const std::byte* copyTo(std::byte* units, std::span<const wchar_t> text)
     {
-        std::byte* const units = reinterpret_cast<std::byte*>(self) + trailingOffset(sizeof(CTrailingText));
         std::memcpy(units, text.data(), text.size_bytes());
         std::fill_n(units + text.size_bytes(), terminatorSize(kUnitSize), std::byte{});
         return units;
@@ -157,7 +157,7 @@ P<IVariant> CJsonParser::parseValue(int level)
     case L'[':
         return parseArray(level);
     case L'"':
-        return newObjectAt<CVariantString>(m_arena, parseString(StringRole::value));
+        return newObjectIn<CVariantString>(m_arena, parseString(StringRole::value));
     case L't':
     case L'T':
     case L'f':
@@ -206,15 +206,15 @@ P<IVariant> CJsonParser::mapOf(std::span<CVariantMap::Entry> members)
 {
     constexpr std::size_t kLongestRememberedOrder = 32;
     if (members.size() > kLongestRememberedOrder)
-        return newObjectAt<CVariantMap>(m_arena, takeAll(members));
+        return newObjectIn<CVariantMap>(m_arena, takeAll(members));
 
     const auto [order, isFound] =
         m_memberOrders.find(hashOfKeys(members), [&](const MemberOrder& known) { return known.isOf(members); });
     if (isFound)
-        return newObjectAt<CVariantMap>(m_arena, takeInOrder(members, order.sorted));
+        return newObjectIn<CVariantMap>(m_arena, takeInOrder(members, order.sorted));
     order.keys.clear();
     std::ranges::transform(members, std::back_inserter(order.keys), &CVariantMap::Entry::first);
-    auto map = newObjectAt<CVariantMap>(m_arena, takeAll(members));
+    auto map = newObjectIn<CVariantMap>(m_arena, takeAll(members));
     order.learn(*map);
     return map;
 }
@@ -246,7 +246,7 @@ P<IVariant> CJsonParser::parseArray(int level)
         P<IVariant> element = parseValue(level + 1);
         m_elements.push_back(std::move(element));
     });
-    return newObjectAt<CVariantArray>(m_arena, elements.take());
+    return newObjectIn<CVariantArray>(m_arena, elements.take());
 }
 
 String CJsonParser::parseString(StringRole role)
@@ -293,7 +293,7 @@ String CJsonParser::stringOf(std::span<const wchar_t> text)
     const auto size = static_cast<int>(text.size());
     // A short text fits into the string object itself, and a longer one right behind it.
     if (size * kUnitSize + terminatorSize(kUnitSize) <= CString::kInlineBytes)
-        return P<IString>(newObjectAt<CWCharString>(m_arena, text.data(), size * kUnitSize, isFlat ? size : -1));
+        return P<IString>(newObjectIn<CWCharString>(m_arena, text.data(), size * kUnitSize, isFlat ? size : -1));
     return CTrailingText::make(m_arena, text, isFlat ? size : -1);
 }
 

@@ -1,5 +1,6 @@
 #include "data/json/CJsonPrinter.h"
 
+#include "core/memory/TArenaPlaced.h"
 #include "core/object/Cast.h"
 #include "core/text/encodings/Surrogates.h"
 #include "core/text/encodings/UTF8Codec.h"
@@ -63,10 +64,13 @@ private:
     /// `type` is that of the value.
     bool tryWrite(const IVariant& value, const std::type_info& type)
     {
-        // The most frequent kinds come first; the casts in the order of the kinds' specificity serve the rest, such
-        // as a variant of another module or one that lends a delegate.
-        return tryExactly<CVariantString, CVariantInt64, CVariantMap, CVariantBoolean, CVariantArray, CVariantDouble,
-                          CVariantNull, CVariantInt32, CVariantUInt64>(value, type)
+        // The most frequent kinds come first, as the parser places them and as made on the heap; the casts in the
+        // order of the kinds' specificity serve the rest, such as a variant of another module or one that lends a
+        // delegate.
+        return tryExactly<TArenaPlaced<CVariantString>, TArenaPlaced<CVariantInt64>, TArenaPlaced<CVariantMap>,
+                          CVariantBoolean, TArenaPlaced<CVariantArray>, TArenaPlaced<CVariantDouble>, CVariantNull,
+                          CVariantString, CVariantInt64, CVariantMap, CVariantArray, CVariantDouble, CVariantInt32,
+                          CVariantUInt64>(value, type)
             || tryCasts<CVariantMap, CVariantArray, CVariantString, CVariantInt32, CVariantInt64, CVariantUInt64,
                         CVariantBoolean, CVariantDouble, CVariantNull>(value);
     }

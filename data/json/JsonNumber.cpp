@@ -1,5 +1,6 @@
 #include "data/json/JsonNumber.h"
 
+#include "core/memory/TArenaPlaced.h"
 #include "data/json/CJsonParserError.h"
 #include "data/variants/ScalarVariants.h"
 
@@ -95,8 +96,8 @@ double toDouble(const JsonNumber& number)
 P<IVariant> JsonNumber::toVariant(ObjectArena& arena) const
 {
     if (const std::optional<std::int64_t> integer = toInteger(*this))
-        return newObjectAt<CVariantInt64>(arena, *integer);
-    return newObjectAt<CVariantDouble>(arena, toDouble(*this));
+        return newObjectIn<CVariantInt64>(arena, *integer);
+    return newObjectIn<CVariantDouble>(arena, toDouble(*this));
 }
 
 } // namespace orlo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
 
@@ -10,7 +9,7 @@ namespace orlo {
 
 /// The base of the variants that hold one value.
 template <class T>
-class CVariant : public CObject, public ArenaAllocatable, public virtual IVariant {
+class CVariant : public CObject, public virtual IVariant {
 public:
     explicit CVariant(T value)
         : m_value(std::move(value))

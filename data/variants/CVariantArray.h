@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
 
@@ -10,7 +9,7 @@
 namespace orlo {
 
 /// Variants in the order in which they were added.
-class CVariantArray final : public CObject, public ArenaAllocatable, public virtual IVariant {
+class CVariantArray : public CObject, public virtual IVariant {
 public:
     CVariantArray() = default;
     /// Throws CInvalidArgError for a null element.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/containers/IArray.h"
-#include "core/memory/ObjectArena.h"
 #include "core/object/CObject.h"
 #include "data/variants/IVariant.h"
 #include "data/variants/VariantText.h"
@@ -17,7 +16,7 @@ namespace orlo {
 ///
 /// The entries lie in one sorted array: a lookup is a binary search, and a key set in order, or all entries given at
 /// once, is appended. A key set out of order moves the entries after it.
-class CVariantMap final : public CObject, public ArenaAllocatable, public virtual IVariant {
+class CVariantMap : public CObject, public virtual IVariant {
 public:
     using Entry = std::pair<String, P<IVariant>>;
     /// In key order. Each key is the string that it was first set with.

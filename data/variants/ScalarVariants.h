@@ -27,7 +27,7 @@ public:
     String toString(OfValue = {}) const override;
 };
 
-class CVariantInt64 final : public TScalarVariant<CVariantInt64, std::int64_t> {
+class CVariantInt64 : public TScalarVariant<CVariantInt64, std::int64_t> {
 public:
     using TScalarVariant::TScalarVariant;
     String toString(OfValue = {}) const override;
@@ -39,19 +39,19 @@ public:
     String toString(OfValue = {}) const override;
 };
 
-class CVariantDouble final : public TScalarVariant<CVariantDouble, double> {
+class CVariantDouble : public TScalarVariant<CVariantDouble, double> {
 public:
     using TScalarVariant::TScalarVariant;
     String toString(OfValue = {}) const override;
 };
 
-class CVariantString final : public TScalarVariant<CVariantString, String> {
+class CVariantString : public TScalarVariant<CVariantString, String> {
 public:
     using TScalarVariant::TScalarVariant;
     String toString(OfValue = {}) const override;
 };
 
-class CVariantNull final : public CObject, public ArenaAllocatable, public virtual IVariant {
+class CVariantNull final : public CObject, public virtual IVariant {
 public:
     String toString(OfValue = {}) const override { return "null"; }
     P<IVariant> clone() const override { return newObject<CVariantNull>(); }

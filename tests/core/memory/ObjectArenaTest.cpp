@@ -1,4 +1,5 @@
 #include "core/memory/ObjectArena.h"
+#include "core/memory/TArenaPlaced.h"
 #include "core/object/CObject.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::atomic<int> g_destroyed = 0;
 /// Fills its payload with its number, so that room handed out twice or given back early shows as a changed payload
 /// (or, under AddressSanitizer, as a use after free); a block never given back shows as a leak.
 template <std::size_t Size>
-class CProbe final : public CObject, public ArenaAllocatable {
+class CProbe : public CObject {
 public:
     explicit CProbe(std::uint32_t number, bool fails = false)
         : m_number(number)
@@ -50,7 +51,7 @@ TEST(ObjectArena, KeepsItsObjectsUntilEachIsGoneInAnyOrder)
     {
         ObjectArena arena;
         for (std::uint32_t number = 0; number < kCount; ++number)
-            probes.push_back(newObjectAt<CSmallProbe>(arena, number));
+            probes.push_back(newObjectIn<CSmallProbe>(arena, number));
         // The arena goes while its objects stay.
     }
     for (std::size_t at = 0; at < probes.size(); at += 2)
@@ -67,8 +68,8 @@ TEST(ObjectArena, FreesABlockWhoseObjectsWentBeforeTheArenaMovedOn)
     g_destroyed = 0;
     ObjectArena arena;
     for (std::uint32_t number = 0; number < 5'000; ++number)
-        newObjectAt<CSmallProbe>(arena, number).reset();
-    const P<CSmallProbe> last = newObjectAt<CSmallProbe>(arena, 7);
+        newObjectIn<CSmallProbe>(arena, number).reset();
+    const P<CSmallProbe> last = newObjectIn<CSmallProbe>(arena, 7);
     arena.moveOn();
     arena.moveOn();
     EXPECT_TRUE(last->isIntact());
@@ -82,10 +83,10 @@ int countObjectsInOneBlock(ObjectArena& arena)
     std::vector<P<CSmallProbe>> probes;
     const auto addressOf = [&](std::size_t at) { return reinterpret_cast<std::uintptr_t>(probes[at].get()); };
     for (std::uint32_t number = 0; number < 2; ++number)
-        probes.push_back(newObjectAt<CSmallProbe>(arena, number));
+        probes.push_back(newObjectIn<CSmallProbe>(arena, number));
     const std::uintptr_t stride = addressOf(1) - addressOf(0);
     while (probes.size() < kMost) {
-        probes.push_back(newObjectAt<CSmallProbe>(arena, 0));
+        probes.push_back(newObjectIn<CSmallProbe>(arena, 0));
         if (addressOf(probes.size() - 1) - addressOf(probes.size() - 2) != stride)
             break;
     }
@@ -107,9 +108,9 @@ TEST(ObjectArena, ServesLargeObjectsFailedConstructionsAndTheHeap)
 {
     g_destroyed = 0;
     ObjectArena arena;
-    const P<CProbe<2'000>> large = newObjectAt<CProbe<2'000>>(arena, 1);
-    EXPECT_THROW(newObjectAt<CSmallProbe>(arena, 2, true), std::runtime_error);
-    const P<CSmallProbe> next = newObjectAt<CSmallProbe>(arena, 3);
+    const P<CProbe<2'000>> large = newObjectIn<CProbe<2'000>>(arena, 1);
+    EXPECT_THROW(newObjectIn<CSmallProbe>(arena, 2, true), std::runtime_error);
+    const P<CSmallProbe> next = newObjectIn<CSmallProbe>(arena, 3);
     const P<CSmallProbe> onTheHeap = newObject<CSmallProbe>(4);
     arena.moveOn();
 
@@ -130,11 +131,11 @@ TEST(ObjectArena, LetsItsObjectsGoOnAnyThread)
     for (int round = 0; round < kRounds; ++round) {
         std::vector<P<CSmallProbe>> batch;
         for (int at = 0; at < kBatch; ++at)
-            batch.push_back(newObjectAt<CSmallProbe>(arena, static_cast<std::uint32_t>(round)));
+            batch.push_back(newObjectIn<CSmallProbe>(arena, static_cast<std::uint32_t>(round)));
         kept.push_back(batch.back());
         std::thread releasing([batch = std::move(batch)]() mutable { batch.clear(); });
         for (int at = 0; at < kBatch; ++at)
-            kept.push_back(newObjectAt<CSmallProbe>(arena, static_cast<std::uint32_t>(round)));
+            kept.push_back(newObjectIn<CSmallProbe>(arena, static_cast<std::uint32_t>(round)));
         releasing.join();
     }
     arena.moveOn();

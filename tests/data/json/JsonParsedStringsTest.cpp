@@ -1,4 +1,5 @@
 #include "core/errors/CError.h"
+#include "core/memory/ObjectArena.h"
 #include "core/object/Cast.h"
 #include "core/text/StringConversions.h"
 #include "core/text/UTF8Bytes.h"
@@ -54,8 +55,9 @@ Spelling spellingOf(int length, int kind)
 std::vector<int> lengthsToTry()
 {
     std::vector<int> lengths = {10, 11, 12, 13, 14};
-    // Where string object and text outgrow one object of the arena, on either target.
-    for (int length = 1984; length <= 2050; length += 6)
+    // Where string object and text outgrow one room of the arena, on either target.
+    constexpr int kUnitsInARoom = ObjectArena::kLargestRoom / sizeof(wchar_t);
+    for (int length = kUnitsInARoom - 64; length <= kUnitsInARoom + 2; length += 6)
         lengths.push_back(length);
     return lengths;
 }

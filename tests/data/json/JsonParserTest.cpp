@@ -1,5 +1,7 @@
+#include "core/errors/CCastError.h"
 #include "core/errors/CEndOfStreamError.h"
 #include "core/errors/CParseError.h"
+#include "core/memory/ObjectArena.h"
 #include "core/object/Cast.h"
 #include "core/text/UTF8Bytes.h"
 #include "data/json/CJsonParser.h"
@@ -99,10 +101,22 @@ TEST(JsonParser, KeepsStringsOfEveryLengthAfterTheirDocument)
     EXPECT_EQ(utf8(slices.back()), utf8(texts.back()->substring(15)));
     EXPECT_EQ(texts.back()->getLength(), 30);
 
-    // Too long for a block of the arena.
-    const std::string longText(3'000, 'x');
+    // Too long for a room of the arena.
+    const std::string longText(ObjectArena::kLargestRoom * 3, 'x');
     const String value = castOrThrow<CVariantString>(parseElement('"' + longText + '"'))->getValue();
     EXPECT_EQ(utf8(value), longText);
+}
+
+// A parsed value tells its class as one made directly does, in its text and in a failed cast.
+TEST(JsonParser, NamesEachValueByItsOwnClass)
+{
+    const P<IVariant> tree = parse(R"({"n":1,"s":"text","a":[]})");
+    const auto& members = *castOrThrow<CVariantMap>(tree);
+    EXPECT_EQ(P<IBase>(tree)->toString(), "orlo::CVariantMap object");
+    EXPECT_EQ(P<IBase>(members.get("s"))->toString(), "orlo::CVariantString object");
+    EXPECT_EQ(P<IBase>(members.get("a"))->toString(), "orlo::CVariantArray object");
+    EXPECT_EQ(descriptionOf<CCastError>([&] { castOrThrow<CVariantMap>(members.get("n")); }),
+              "Error casting a 'orlo::CVariantInt64' object to 'orlo::CVariantMap'.");
 }
 
 TEST(JsonParser, ReadsWholeNumbersExactly)
