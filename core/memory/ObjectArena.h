@@ -6,7 +6,7 @@
 namespace orlo {
 
 /// Room for many small objects that are made together and mostly go together, such as the values read from one
-/// document. It hands out room from blocks, the first of 1 KiB and each next one twice as large up to 64 KiB, and gives
+/// document. It hands out room from blocks, the first of 1 KiB and each next one twice as large up to 4 KiB, and gives
 /// nothing back by itself: a block returns to the heap once the arena has moved on from it and the last room handed
 /// out in it is released, on whichever thread that happens. So one object that stays holds its whole block, at most
 /// kLargestBlockSize bytes.
@@ -25,9 +25,9 @@ public:
     /// Every room starts at a multiple of this.
     static constexpr std::size_t kAlignment = 8;
     /// What one room kept alive may hold of the heap.
-    static constexpr std::size_t kLargestBlockSize = 64 * 1024;
+    static constexpr std::size_t kLargestBlockSize = 4 * 1024;
     /// A larger room would waste too much of a block; `allocate` refuses it.
-    static constexpr std::size_t kLargestRoom = 4 * 1024;
+    static constexpr std::size_t kLargestRoom = kLargestBlockSize / 4;
 
     ObjectArena() = default;
     ObjectArena(const ObjectArena&) = delete;

@@ -16,6 +16,10 @@ namespace orlo {
 /// Reads JSON into a tree of variants. The document is the first object or array: what stands before it is skipped,
 /// and what follows it is not read. One parser serves any number of texts in turn.
 ///
+/// The values of a document lie together in blocks of an ObjectArena, which go back to the heap once all their values
+/// are gone. A value kept after the rest of its tree holds the block that it lies in, at most
+/// ObjectArena::kLargestBlockSize bytes (4 KiB); a kept string value, whose string may lie in the next block, two.
+///
 /// A malformed text throws CJsonParserError or CParseError, and CEndOfStreamError when it ends within "true" or
 /// "false". So does one that nests deeper than kMaxNestingLevel.
 class CJsonParser final : public CParserBase {
@@ -57,7 +61,7 @@ private:
     P<IVariant> parseNull();
     static P<IVariant> shared(P<IVariant>& truth, bool value);
 
-    /// The values of the document being read lie here, most of them in a few large blocks.
+    /// The values of the document being read lie here.
     ObjectArena m_arena;
     /// The string being read. It is a member so that all strings share one allocation.
     std::vector<wchar_t> m_string;
