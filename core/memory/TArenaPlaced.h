@@ -16,23 +16,58 @@ struct TrailingRoom {
     std::byte* bytes = nullptr;
 };
 
-/// Where the objects of every TArenaPlaced class come from and go to.
+/// Where the objects of every TArenaPlaced class come from and go to. Each lies behind a header that names its block,
+/// or null when it came from the heap because it was too large for a block.
 class ArenaPlacement {
 public:
-    /// Each object lies behind a header of this size that names its block.
-    static constexpr std::size_t kHeaderSize = ObjectArena::kAlignment;
+    /// Room for an object of `size` bytes behind its header. Throws std::bad_alloc.
+    static void* place(std::size_t size, ObjectArena& arena)
+    {
+        const ObjectArena::Room room = arena.allocate(sizeof(Header) + size);
+        if (!room.bytes)
+            return placeOnTheHeap(size);
+        return behind(static_cast<Header*>(room.bytes), room.block);
+    }
 
-    /// Room for an object of `size` bytes behind its header: in the arena, or on the heap when it is too large for a
-    /// block. Throws std::bad_alloc.
-    static void* place(std::size_t size, ObjectArena& arena);
-    static void* place(std::size_t size, TrailingRoom& room);
+    static void* place(std::size_t size, TrailingRoom& room)
+    {
+        const std::size_t offset = ObjectArena::roundUp(size);
+        void* const object = place(offset + room.byteCount, room.arena);
+        room.bytes = static_cast<std::byte*>(object) + offset;
+        return object;
+    }
+
     /// Gives back the room of an object that `place` made.
-    static void remove(void* object) noexcept;
+    static void remove(void* object) noexcept
+    {
+        if (!object)
+            return;
+        Header* const header = static_cast<Header*>(object) - 1;
+        if (header->block)
+            ObjectArena::release(*header->block);
+        else
+            removeFromTheHeap(header);
+    }
+
+private:
+    struct alignas(ObjectArena::kAlignment) Header {
+        ObjectArena::Block* block;
+    };
+    static_assert(sizeof(Header) == ObjectArena::kAlignment);
+
+    static void* behind(Header* header, ObjectArena::Block* block)
+    {
+        header->block = block;
+        return header + 1;
+    }
+
+    static void* placeOnTheHeap(std::size_t size);
+    static void removeFromTheHeap(Header* header) noexcept;
 };
 
 /// An object of class T made in an ObjectArena by `newObjectIn<T>(arena, ...)`, or with a TrailingRoom for bytes
-/// behind it. Its last release gives its room back. T itself stays a plain class, whose objects on the heap
-/// carry nothing of the arena.
+/// behind it. Its last release gives its room back. T itself stays a plain class, whose objects on the heap carry
+/// nothing of the arena.
 template <class T>
 class TArenaPlaced final : public T {
 public:
