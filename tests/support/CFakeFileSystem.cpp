@@ -15,7 +15,6 @@
 #include "data/streams/IStreamManager.h"
 #include "data/uri/CURI.h"
 #include "tests/support/CFailingInStream.h"
-#include "tests/support/CStalledInStream.h"
 #include "tests/support/Text.h"
 
 namespace orlo {
@@ -287,7 +286,7 @@ P<IStreamBase> CFakeFileSystem::tryOpen(const StreamRequest& request)
     if (readableBytes && request.access == StreamAccess::read)
         return newObject<CFailingInStream>(stream, *readableBytes);
     if (stallsAt && request.access == StreamAccess::read)
-        return newObject<CStalledInStream>(stream, *stallsAt);
+        return newObject<CFailingInStream>(stream, *stallsAt, ReadFailure::stalls);
     return stream;
 }
 
