@@ -7,6 +7,7 @@
 #include "lumo2_plugins/common/CLUMOError.h"
 #include "lumo2_plugins/zorv/DiscLookup.h"
 #include "lumo2_plugins/zorv/TrackURI.h"
+#include "windows/system/MessageWait.h"
 
 #include <cmath>
 #include <utility>
@@ -23,6 +24,7 @@ namespace {
 constexpr int kLogLevel = 2;
 constexpr int kFramesPerRead = 44'100;
 constexpr char kNoDiscText[] = "CZORVSource::open() - could not fetch disc";
+constexpr DWORD kDiscWaitMs = 15'000;
 
 /// At any sample rate, a time below this has a frame index that fits 64 bits.
 constexpr double kMaxSeekSeconds = UINT32_MAX;
@@ -84,67 +86,74 @@ bool CZORVSource::isOpen() const
 void CZORVSource::open()
 {
     LogLines(*m_host).add(formatText("CZORVSource: trying to open %s", m_uri->toASCIIString()));
-    std::promise<void> attempt;
-    std::shared_future<void> otherAttempt;
-    P<zorvpp::IDrive> drive;
-    for (bool isStarted = false; !isStarted;) {
+    // Set by the first wait, for another thread's attempt or for the disc, and kept for the next.
+    std::optional<win32::TickDeadline> deadline;
+    if (const P<zorvpp::IDrive> drive = joinOrStartAttempt(deadline))
+        makeAttempt(*drive, deadline);
+}
+
+P<zorvpp::IDrive> CZORVSource::joinOrStartAttempt(std::optional<win32::TickDeadline>& deadline)
+{
+    for (;;) {
         LogLines log(*m_host);
         const CMutexLock lock(m_mutex);
         if (m_stream)
-            return;
-        if (m_opening.valid()) {
-            if (m_openingThread == std::this_thread::get_id())
-                throw CLUMOError("CZORVSource::open() - called while the source waits for its disc");
-            otherAttempt = m_opening;
-            if (!m_isClosedDuringWait)
-                break;
-            // That attempt ends closed: an open after the close follows it rather than share it.
-            const CMutexUnlock unlock(m_mutex);
-            awaitEnd(otherAttempt);
-            otherAttempt = {};
-        } else {
+            return nullptr;
+        if (!m_attempt) {
             startOpening(log);
-            drive = m_drive;
-            m_opening = attempt.get_future().share();
-            m_openingThread = std::this_thread::get_id();
-            isStarted = true;
+            m_attempt = std::make_shared<Attempt>(std::this_thread::get_id());
+            return m_drive;
+        }
+        if (m_attempt->thread == std::this_thread::get_id())
+            throw CLUMOError("CZORVSource::open() - called while the source waits for its disc");
+        // An open from before a close shares the attempt's outcome; one from after it follows with its own attempt.
+        const std::shared_ptr<const Attempt> other = m_attempt;
+        const bool followsClose = other->isClosed;
+        awaitEnd(other, startWait(deadline));
+        if (!followsClose) {
+            if (other->failure)
+                std::rethrow_exception(other->failure);
+            return nullptr;
         }
     }
-    // Two threads that open one source wait for one disc, and share what came of it.
-    if (otherAttempt.valid()) {
-        if (!awaitOtherWait(otherAttempt))
-            throw CLUMOError(kNoDiscText);
-        return;
-    }
-
-    LogLines log(*m_host);
-    try {
-        finishOpening(waitForDisc(*drive), log);
-    } catch (...) {
-        endAttempt(log);
-        attempt.set_exception(std::current_exception());
-        throw;
-    }
-    endAttempt(log);
-    attempt.set_value();
 }
 
-void CZORVSource::awaitEnd(const std::shared_future<void>& attempt)
+void CZORVSource::makeAttempt(zorvpp::IDrive& drive, std::optional<win32::TickDeadline>& deadline)
 {
+    LogLines log(*m_host);
+    std::exception_ptr failure;
     try {
-        while (!awaitOtherWait(attempt))
-            continue;
+        finishOpening(waitForDisc(drive, startWait(deadline)), log);
     } catch (...) {
-        // What that attempt came to is the outcome of an open before the close.
+        failure = std::current_exception();
     }
+    endAttempt(failure, log);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+const win32::TickDeadline& CZORVSource::startWait(std::optional<win32::TickDeadline>& deadline)
+{
+    return deadline ? *deadline : deadline.emplace(kDiscWaitMs);
+}
+
+void CZORVSource::awaitEnd(const std::shared_ptr<const Attempt>& attempt, const win32::TickDeadline& deadline)
+{
+    const CMutexUnlock unlock(m_mutex);
+    const bool hasEnded = win32::waitHandlingMessages(deadline, [&] {
+        const CMutexLock lock(m_mutex);
+        return m_attempt != attempt;
+    });
+    if (!hasEnded)
+        throw CLUMOError(kNoDiscText);
 }
 
 void CZORVSource::close()
 {
     LogLines log(*m_host);
     const CMutexLock lock(m_mutex);
-    if (m_opening.valid())
-        m_isClosedDuringWait = true;
+    if (m_attempt)
+        m_attempt->isClosed = true;
     else
         closeStream(log);
 }
@@ -224,25 +233,27 @@ void CZORVSource::startOpening(LogLines& log)
 
 void CZORVSource::finishOpening(P<zorvpp::IDisc> disc, LogLines& log)
 {
-    const CMutexLock lock(m_mutex);
-    m_disc = std::move(disc);
-    if (!m_disc)
+    if (!disc)
         throw CLUMOError(kNoDiscText);
-
-    PcmStream stream(m_disc->getHandle(), m_track, m_readSpeed);
+    const CMutexLock lock(m_mutex);
+    PcmStream stream(disc->getHandle(), m_track, m_readSpeed);
     m_length = stream.getLength();
     m_converter = createConverter(stream.getFormat());
     log.add(formatText("CZORVSource: %s opened", m_uri->toASCIIString()));
     m_stream.emplace(std::move(stream));
+    m_disc = std::move(disc);
 }
 
-void CZORVSource::endAttempt(LogLines& log)
+void CZORVSource::endAttempt(std::exception_ptr failure, LogLines& log)
 {
     const CMutexLock lock(m_mutex);
-    m_opening = {};
-    m_openingThread = {};
-    if (std::exchange(m_isClosedDuringWait, false))
+    // Neither the source nor its drive keeps a disc that it could not play.
+    if (failure)
+        m_drive->releaseDisc();
+    m_attempt->failure = std::move(failure);
+    if (m_attempt->isClosed)
         closeStream(log);
+    m_attempt.reset();
 }
 
 P<CZORVSource::Converter> CZORVSource::createConverter(const PcmFormat& streamFormat) const

@@ -8,9 +8,11 @@
 #include "lumo2_plugins/common/IAudioSource.h"
 #include "lumo2_plugins/common/IPluginHost.h"
 #include "lumo2_plugins/zorv/PcmStream.h"
+#include "windows/time/TickDeadline.h"
 
 #include <atomic>
-#include <future>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -20,10 +22,11 @@ namespace lumo2::zorv {
 ///
 /// Whatever touches the stream holds the source's mutex, but not while `open` waits for the disc: a query or a read
 /// meanwhile finds the source not open yet, a close takes effect once the wait is over, as if it had come after the
-/// `open`, and another `open` waits for the same disc and shares the outcome, or throws CLUMOError when none came
-/// within a disc wait's limit; an `open` after such a close waits for that attempt to end and then makes its own. An
-/// `open` from within the wait's own message handling, on the same thread, throws CLUMOError. The getters and
-/// properties never wait. The host's logger is called with no lock of the source held.
+/// `open`, and another `open` waits for the same disc and shares the outcome; an `open` after such a close waits for
+/// that attempt to end and then makes its own. However it waits, an `open` throws CLUMOError once a disc wait's limit
+/// has passed since it began to wait, or since the wait that it runs within on the same thread began. An `open` from
+/// within the wait's own message handling, on the same thread, throws CLUMOError. A failed `open` holds no disc. The
+/// getters and properties never wait. The host's logger is called with no lock of the source held.
 class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
 public:
     /// Copies the URI (see TrackURI.h), and touches no drive.
@@ -60,14 +63,31 @@ private:
     /// Lines for the host's log, written when the object goes, after the lock that was taken after it.
     class LogLines;
 
+    /// One wait for the disc, which the opens of other threads may join. Guarded by the mutex.
+    struct Attempt {
+        explicit Attempt(std::thread::id waiting)
+            : thread(waiting)
+        {
+        }
+
+        const std::thread::id thread; ///< The one that waits.
+        bool isClosed = false;        ///< A close came meanwhile; it is carried out when the wait is over.
+        std::exception_ptr failure;   ///< What the attempt came to, once it is over.
+    };
+
+    /// Returns the drive if this `open` is to wait for its disc, null if it is done.
+    orlo::P<zorvpp::IDrive> joinOrStartAttempt(std::optional<orlo::win32::TickDeadline>& deadline);
+    void makeAttempt(zorvpp::IDrive& drive, std::optional<orlo::win32::TickDeadline>& deadline);
+    /// The deadline of an `open`'s waits, set by the first.
+    static const orlo::win32::TickDeadline& startWait(std::optional<orlo::win32::TickDeadline>& deadline);
     /// Before the wait for the disc, under the mutex: the track, the speed and the drive.
     void startOpening(LogLines& log);
     /// After it, under the mutex: the stream and the converter.
     void finishOpening(orlo::P<zorvpp::IDisc> disc, LogLines& log);
-    void endAttempt(LogLines& log);
+    void endAttempt(std::exception_ptr failure, LogLines& log);
     void closeStream(LogLines& log);
-    /// Waits for another thread's attempt to end, whatever it came to.
-    static void awaitEnd(const std::shared_future<void>& attempt);
+    /// Under the mutex, which it lets go meanwhile. Throws CLUMOError at the deadline.
+    void awaitEnd(const std::shared_ptr<const Attempt>& attempt, const orlo::win32::TickDeadline& deadline);
     orlo::P<Converter> createConverter(const audio::PcmFormat& streamFormat) const;
     orlo::P<orlo::IMemoryBlock> readBlock();
 
@@ -83,9 +103,7 @@ private:
     orlo::P<zorvpp::IDrive> m_drive;
     orlo::P<zorvpp::IDisc> m_disc;
     std::optional<PcmStream> m_stream;  ///< Present while the source is open.
-    std::shared_future<void> m_opening; ///< Valid while an `open` waits for the disc.
-    std::thread::id m_openingThread;    ///< The thread of that `open`.
-    bool m_isClosedDuringWait = false;  ///< A close came meanwhile; it is carried out when the wait is over.
+    std::shared_ptr<Attempt> m_attempt; ///< Present while an `open` waits for the disc.
     int m_track = 0;
     double m_readSpeed = 0.0;
 };

@@ -60,6 +60,7 @@ TEST_F(Failure, OfEachCallOfOpenLeavesNoStream)
         EXPECT_EQ(descriptionOf<CLUMOError>([&] { source->open(); }), description);
         EXPECT_FALSE(source->isOpen());
         EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::streams), 0);
+        EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::discs), 0);
         expectRecovery(*source);
     }
 }
@@ -78,7 +79,7 @@ TEST_F(Failure, OfTheLibraryCarriesItsCodeAndClonesAsAGeneralError)
     }
 }
 
-TEST_F(Failure, OfTheConverterFailsTheOpenAndClosesTheStream)
+TEST_F(Failure, OfTheConverterFailsTheOpenAndLeavesNeitherStreamNorDisc)
 {
     const struct {
         PcmFormat format;
@@ -93,6 +94,7 @@ TEST_F(Failure, OfTheConverterFailsTheOpenAndClosesTheStream)
         EXPECT_EQ(descriptionOf<CLUMOError>([&] { source->open(); }), what);
         EXPECT_FALSE(source->isOpen());
         EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::streams), 0);
+        EXPECT_EQ(ZORV_StandInCountHandles(ZORV_StandInHandles::discs), 0) << what;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/text/FormatText.h"
 #include "lumo2_plugins/common/CLUMOError.h"
 #include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
 #include "tests/lumo2_plugins/zorv/ModuleImage.h"
@@ -260,64 +261,138 @@ TEST_F(HostThread, ALoggerThatWaitsForAThreadThatAsksTheSourceHoldsUpNeither)
     DestroyWindow(logWindow);
 }
 
-/// Two threads, each opening a source of an empty drive, whose timers open each other's source once both wait.
-class CrossOpening {
+/// The limit of a wait for a disc, and on the fast clock how much later an open may end, for the pass under way then.
+constexpr DWORD kDiscWaitMs = 15'000;
+constexpr DWORD kPassMs = 3'000;
+
+/// Threads that each open a source of an empty drive, and whose timers, once all of them wait, close or open the next
+/// thread's source or their own.
+class RingOfWaits {
 public:
-    CrossOpening(const P<IAudioSource>& first, const P<IAudioSource>& second)
+    enum class Whose { next, own };
+    struct Step {
+        char operation; ///< 'c' to close, 'o' to open.
+        Whose source;
+    };
+
+    RingOfWaits(const LoadedPlugin& loaded, int threads, std::vector<Step> steps)
     {
-        s_sources[0] = first;
-        s_sources[1] = second;
+        s_steps = std::move(steps);
+        s_sources.clear();
+        for (int i = 0; i < threads; ++i)
+            s_sources.push_back(loaded.createSource(formatText("file:///%c:/Track01.cda", kDrives[i])));
         s_waiting = 0;
     }
-    CrossOpening(const CrossOpening&) = delete;
-    CrossOpening& operator=(const CrossOpening&) = delete;
-    ~CrossOpening()
-    {
-        for (P<IAudioSource>& source : s_sources)
-            source.reset();
-    }
+    RingOfWaits(const RingOfWaits&) = delete;
+    RingOfWaits& operator=(const RingOfWaits&) = delete;
+    ~RingOfWaits() { s_sources.clear(); }
 
-    /// What the open of source `me` and, within its wait, that of the other source failed with.
-    static std::string run(int me)
+    static constexpr char kDrives[] = "PQS";
+
+    /// For each thread: what its own open ended with, then what the steps of its timer gave, and whether the open
+    /// ended within the limit of one disc wait.
+    std::vector<std::string> run() const
     {
-        t_me = me;
-        SetTimer(nullptr, 0, 10, &openTheOther);
-        std::string failure = failureOfOpen(*s_sources[me]);
-        return failure + " / " + s_nestedFailures[me];
+        std::vector<std::future<std::string>> threads;
+        for (std::size_t i = 0; i < s_sources.size(); ++i)
+            threads.push_back(std::async(std::launch::async, &RingOfWaits::openOwn, i));
+        std::vector<std::string> results;
+        for (std::future<std::string>& thread : threads)
+            results.push_back(watched(thread));
+        return results;
     }
 
 private:
-    static void CALLBACK openTheOther(HWND, UINT, UINT_PTR timer, DWORD)
+    static std::string openOwn(std::size_t me)
     {
-        // The timer ticks only while its thread waits.
-        if (!std::exchange(t_hasCounted, true))
-            ++s_waiting;
-        if (s_waiting == 2 && KillTimer(nullptr, timer))
-            s_nestedFailures[t_me] = failureOfOpen(*s_sources[1 - t_me]);
+        t_me = me;
+        t_isWaiting = false;
+        t_steps.clear();
+        SetTimer(nullptr, 0, 10, &act);
+        const DWORD began = fastClock();
+        const std::string failure = failureOfOpen(*s_sources[me]);
+        const bool isInTime = fastClock() - began <= kDiscWaitMs + kPassMs;
+        return failure + " /" + t_steps + (isInTime ? "" : " / late");
     }
 
-    static inline P<IAudioSource> s_sources[2];
-    static inline std::string s_nestedFailures[2];
-    static inline std::atomic<int> s_waiting = 0;
-    static inline thread_local int t_me = 0;
-    static inline thread_local bool t_hasCounted = false;
+    static void CALLBACK act(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        // The timer ticks only while its thread waits.
+        if (!std::exchange(t_isWaiting, true))
+            ++s_waiting;
+        if (s_waiting < s_sources.size() || !KillTimer(nullptr, timer))
+            return;
+        for (const auto [operation, whose] : s_steps) {
+            IAudioSource& source = *s_sources[whose == Whose::own ? t_me : (t_me + 1) % s_sources.size()];
+            try {
+                if (operation == 'c')
+                    t_steps += (source.close(), " c");
+                else
+                    t_steps += " " + failureOfOpen(source);
+            } catch (...) {
+                t_steps += " exception";
+            }
+        }
+    }
+
+    static inline std::vector<Step> s_steps;
+    static inline std::vector<P<IAudioSource>> s_sources;
+    static inline std::atomic<std::size_t> s_waiting = 0;
+    static inline thread_local std::size_t t_me = 0;
+    static inline thread_local bool t_isWaiting = false;
+    static inline thread_local std::string t_steps;
 };
 
-TEST(HostThreads, TwoThreadsWhoseTimersOpenEachOthersWaitingSourceBothEndInTime)
+TEST(HostThreads, EveryOpenEndsInTimeWhateverTheTimersOfTheOtherWaitingThreadsDo)
+{
+    using enum RingOfWaits::Whose;
+    const std::string noDisc = kNoDisc;
+    const std::string nested = "CZORVSource::open() - called while the source waits for its disc";
+    const struct {
+        int threads;
+        std::vector<RingOfWaits::Step> steps;
+        std::string result;
+    } cases[] = {
+        {2, {{'o', next}}, noDisc + " / " + noDisc},
+        {2, {{'c', next}, {'o', next}}, noDisc + " / c " + noDisc},
+        {2, {{'c', next}}, noDisc + " / c"},
+        {2, {{'c', own}, {'o', own}}, noDisc + " / c " + nested},
+        {2, {{'c', next}, {'o', own}, {'o', next}}, noDisc + " / c " + nested + " " + noDisc},
+        {3, {{'o', next}}, noDisc + " / " + noDisc},
+        {3, {{'c', next}, {'o', next}}, noDisc + " / c " + noDisc},
+    };
+    const StandInDrives drives(L"P:|Q:|S:");
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
+    for (const auto& [threads, steps, result] : cases) {
+        SCOPED_TRACE(testing::Message() << threads << " threads, " << steps.size() << " steps: " << result);
+        const RingOfWaits ring(loaded, threads, steps);
+        EXPECT_EQ(ring.run(), std::vector<std::string>(threads, result));
+    }
+}
+
+TEST(HostThreads, AWaitWithinAnotherOnTheSameThreadEndsWithIt)
 {
     const StandInDrives drives(L"P:|Q:");
     const LoadedPlugin loaded;
     ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
-    const CrossOpening opening(loaded.createSource("file:///P:/Track01.cda"),
-                               loaded.createSource("file:///Q:/Track01.cda"));
+    static P<IAudioSource> inner;
+    static std::string innerFailure;
+    static DWORD began;
+    inner = loaded.createSource("file:///P:/Track01.cda");
+    innerFailure.clear();
 
-    std::future<std::string> first = std::async(std::launch::async, &CrossOpening::run, 0);
-    std::future<std::string> second = std::async(std::launch::async, &CrossOpening::run, 1);
-    ASSERT_EQ(first.wait_for(20s), std::future_status::ready);
-    ASSERT_EQ(second.wait_for(20s), std::future_status::ready);
-    const std::string bothNoDisc = kNoDisc + std::string(" / ") + kNoDisc;
-    EXPECT_EQ(first.get(), bothNoDisc);
-    EXPECT_EQ(second.get(), bothNoDisc);
+    // Halfway through the outer wait, a host's timer opens a source of another empty drive.
+    const TIMERPROC openInner = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+        if (fastClock() - began >= 7'500 && KillTimer(nullptr, timer))
+            innerFailure = failureOfOpen(*inner);
+    };
+    SetTimer(nullptr, 0, 10, openInner);
+    began = fastClock();
+    EXPECT_EQ(failureOfOpen(*loaded.createSource("file:///Q:/Track01.cda")), kNoDisc);
+    EXPECT_LE(fastClock() - began, kDiscWaitMs + kPassMs);
+    EXPECT_EQ(innerFailure, kNoDisc);
+    inner.reset();
 }
 
 TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)

@@ -8,7 +8,10 @@
 #include "tests/support/windows/StandInDrives.h"
 #include "windows/support/Handles.h"
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
+#include <future>
 #include <mutex>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,19 @@ Bytes bytesOf(const IAudioChunk& chunk);
 
 /// Reads until CLUMOEOFError, checking that the time stamps begin at `start` and leave no gaps.
 Bytes readToEnd(IAudioSource& source, double start = 0.0);
+
+/// What another thread gives. The test program cannot end while that thread hangs, so if it takes longer than the
+/// limit, this ends the program as failed.
+template <class T>
+T watched(std::future<T>& result, std::chrono::seconds limit = std::chrono::seconds(60))
+{
+    if (result.wait_for(limit) != std::future_status::ready) {
+        std::fprintf(stderr, "A thread hangs: it is still at work after %lld s.\n", limit.count());
+        std::fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), 3);
+    }
+    return result.get();
+}
 
 /// The windows of a thread, by default this one.
 std::vector<HWND> windowsOf(DWORD thread = GetCurrentThreadId());
