@@ -19,7 +19,8 @@ public:
 
     FilterBank(int sourceRate, int targetRate);
 
-    /// The bank of these rates, computed once in a process and shared. For any thread.
+    /// The bank of these rates, shared by all who use it, and kept a while after (see CFilterBankCache). For any
+    /// thread.
     static std::shared_ptr<const FilterBank> forRates(int sourceRate, int targetRate);
 
     int getRowLength() const { return m_rowLength; }

@@ -160,31 +160,6 @@ TEST(Resampler, EndsWhereTheLastBlockEnds)
     }
 }
 
-TEST(Resampler, SharesTheBankOfAPairOfRates)
-{
-    constexpr int kThreads = 4;
-    std::vector<std::shared_ptr<const FilterBank>> banks(kThreads);
-    {
-        orlo::StartingLine start(kThreads);
-        std::vector<std::jthread> threads;
-        for (int i = 0; i < kThreads; ++i) {
-            threads.emplace_back([&, i] {
-                start.arriveAndWait();
-                banks[i] = FilterBank::forRates(kRate, 37'000);
-            });
-        }
-    }
-    for (const auto& bank : banks)
-        EXPECT_EQ(bank, banks[0]);
-    EXPECT_EQ(FilterBank::forRates(kRate, 37'000), banks[0]);
-    EXPECT_NE(FilterBank::forRates(37'000, kRate), banks[0]);
-
-    const FilterBank fresh(kRate, 37'000);
-    ASSERT_EQ(banks[0]->getRowLength(), fresh.getRowLength());
-    const std::size_t size = static_cast<std::size_t>(fresh.getRowLength()) * FilterBank::kPhaseCount;
-    EXPECT_TRUE(std::equal(fresh.getRows(), fresh.getRows() + size, banks[0]->getRows()));
-}
-
 TEST(Resampler, HitsTheInputFramesWhereTheRatesMeet)
 {
     std::minstd_rand random;

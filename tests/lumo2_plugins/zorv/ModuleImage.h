@@ -43,11 +43,13 @@ public:
         return all;
     }
 
-    /// Makes the module call `replacement` in place of a function of Windows, until it is unloaded.
+    /// Makes the module call `replacement` in place of a function that it imports, of Windows unless another library
+    /// is named, until it is unloaded.
     template <class Function>
-    void replaceImport(const std::string& name, Function* replacement) const
+    void replaceImport(const std::string& name, Function* replacement,
+                       const std::string& library = "KERNEL32.dll") const
     {
-        void** slot = imports().at("KERNEL32.dll").at(name);
+        void** slot = imports().at(library).at(name);
         DWORD protection = 0;
         VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
         *slot = reinterpret_cast<void*>(replacement);

@@ -1,11 +1,16 @@
 #include "lumo2_plugins/audio/CSampleRateConverter.h"
 #include "lumo2_plugins/common/CLUMOEOFError.h"
 #include "tests/lumo2_plugins/zorv/LoadedPlugin.h"
+#include "tests/lumo2_plugins/zorv/ModuleImage.h"
 #include "tests/support/StartingLine.h"
 
 #include <cmath>
 #include <fstream>
+#include <future>
+#include <new>
 #include <thread>
+
+#include <psapi.h>
 
 namespace lumo2 {
 namespace {
@@ -31,6 +36,66 @@ TEST_F(Reading, GivesASecondAtATimeAndThenTheEnd)
         EXPECT_EQ(descriptionOf<CLUMOEOFError>([&] { source->getNextAudioChunk(); }),
                   "CZORVSource::getNextAudioChunk()");
     EXPECT_GT(host->getMemoryManager()->getCachedBytes(), 0U);
+}
+
+/// The memory that the process has committed.
+std::int64_t committedBytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<std::int64_t>(counters.PagefileUsage);
+}
+
+TEST_F(Reading, ConvertsToManyRatesInTurnWithinTheMemoryOfAFew)
+{
+    // A filter bank at these rates takes 192 KiB; the first open also starts the library and makes the windows.
+    constexpr int kFirstRate = 8'000;
+    constexpr int kRates = 400;
+    openTrack(3, {kFirstRate, 2, 2});
+    const std::int64_t before = committedBytes();
+    for (int rate = kFirstRate + 1; rate <= kFirstRate + kRates; ++rate) {
+        openTrack(3, {rate, 2, 2});
+        // The host keeps its log.
+        host->takeLog();
+    }
+    EXPECT_LT(committedBytes() - before, 2 << 20);
+}
+
+/// The plug-in's allocation of a filter bank, which is the only one that it aligns beyond the default, held up on
+/// one thread until it is let go.
+struct HeldUpBankAllocation {
+    static inline std::atomic<DWORD> thread = 0;
+    static inline const win32::KernelHandle isHeld{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    static inline const win32::KernelHandle letGo{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+
+    static void* allocate(std::size_t size, std::align_val_t alignment)
+    {
+        if (GetCurrentThreadId() == thread) {
+            SetEvent(isHeld.get());
+            WaitForSingleObject(letGo.get(), INFINITE);
+        }
+        return ::operator new(size, alignment);
+    }
+};
+
+TEST_F(Reading, OpensAtARateWhoseBankItHasWhileAnotherThreadComputesOne)
+{
+    openTrack(3, {48'000, 2, 2});
+    ModuleImage(library.get())
+        .replaceImport("_ZnwjSt11align_val_t", &HeldUpBankAllocation::allocate, "libstdc++-6.dll");
+    std::future<void> atANewRate = std::async(std::launch::async, [&] {
+        HeldUpBankAllocation::thread = GetCurrentThreadId();
+        openTrack(3, {8'000, 2, 2});
+    });
+    ASSERT_EQ(WaitForSingleObject(HeldUpBankAllocation::isHeld.get(), 60'000), WAIT_OBJECT_0);
+
+    std::future<void> atAKeptRate = std::async(std::launch::async, [&] { openTrack(3, {48'000, 2, 2}); });
+    const bool isQuick = atAKeptRate.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    SetEvent(HeldUpBankAllocation::letGo.get());
+    EXPECT_TRUE(isQuick) << "it waited for the other thread's bank";
+    watched(atANewRate);
+    watched(atAKeptRate);
+    HeldUpBankAllocation::thread = 0;
 }
 
 TEST_F(Reading, GivesTheBytesOfTheImage)
