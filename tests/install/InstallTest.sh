@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the README's host from the installed folder alone, and reads a track with the installed plug-in.
+# Builds the README's host from the installed folder alone, and reads a track with the installed plug-in; then fails
+# to, for a data disc and without the disc library.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 folder=$(mktemp -d "$build/install test.XXXXXX")
@@ -17,9 +18,24 @@ quietly cmake --install "$build/win32" --prefix "$folder"
 read -ra libraries < <(grep -oE -- '-llumo2_common( -l\w+)+' "$root/README.md")
 i686-w64-mingw32-g++-posix -std=c++20 -Iinclude host.cpp -Llib "${libraries[@]}" -o bin/host.exe
 
+# Runs the host with a drive D that holds what the items say, and prints its exit code, then what it printed.
+play() {
+    local output status=0
+    output=$(ZORV_DRIVES="D:$1" "$root/scripts/wine" bin/host.exe 'file:///D:/Track01.cda') || status=$?
+    echo "$status $output"
+}
+
 # One second of audio, which at 48,000 Hz is short by no more than the filter's 16 frames.
 head -c $((75 * 2352)) /dev/zero >disc.bin
 printf 'FILE "disc.bin" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n' >disc.cue
 cp "$build/win32/bin/zorv2.dll" bin
-bytes=$(ZORV_DRIVES='D:*cue=disc.cue' "$root/scripts/wine" bin/host.exe)
-((bytes <= 48000 * 4 && bytes >= (48000 - 16) * 4)) || fail "the track has $bytes bytes"
+read -r status bytes < <(play '*cue=disc.cue')
+((status == 0 && bytes <= 48000 * 4 && bytes >= (48000 - 16) * 4)) || fail "the track gives $status, $bytes"
+
+# A failure reaches the host's catch, and the host ends as it chose to.
+mkdir files
+expected='1 failed: No such audio track: the disc has 0 (5)'
+[[ $(play '*data=files') == "$expected" ]] || fail "a data disc gives $(play '*data=files')"
+rm bin/zorv2.dll
+expected='1 failed: lumo2_zorv.dll does not load; zorv2.dll must lie beside it'
+[[ $(play '*cue=disc.cue') == "$expected" ]] || fail "without the disc library: $(play '*cue=disc.cue')"
