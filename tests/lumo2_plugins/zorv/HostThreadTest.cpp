@@ -531,6 +531,76 @@ TEST_F(HostThread, AWindowThatKeepsPostingToItselfDoesNotKeepTheWaitPastItsLimit
     EXPECT_GT(SelfPostingWindow::posts(), 1);
 }
 
+/// A host's window that, dispatched by a tick of the plug-in, takes every message that waits, as a dialog's own loop
+/// would, the tick's end mark among them, and then keeps posting to itself for a while.
+class DialogLikeWindow {
+public:
+    DialogLikeWindow()
+    {
+        m_handle = createWindow(L"test.DialogLike", &procedure);
+        s_postsWithinTicks = 0;
+        s_postsElsewhere = 0;
+    }
+    DialogLikeWindow(const DialogLikeWindow&) = delete;
+    DialogLikeWindow& operator=(const DialogLikeWindow&) = delete;
+    ~DialogLikeWindow() { DestroyWindow(m_handle); }
+
+    /// Dispatches the plug-in's next tick with a message for this window waiting, then what the window posts after
+    /// the tick until it stops.
+    void dispatchTick() const
+    {
+        MSG message;
+        while (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
+            WaitMessage();
+        PostMessageW(m_handle, WM_APP, 0, 0);
+        s_isInTick = true;
+        DispatchMessageW(&message);
+        s_isInTick = false;
+        while (PeekMessageW(&message, m_handle, 0, 0, PM_REMOVE) && message.message != WM_APP + 2)
+            DispatchMessageW(&message);
+    }
+
+    static int postsWithinTicks() { return s_postsWithinTicks; }
+    static int postsElsewhere() { return s_postsElsewhere; }
+
+private:
+    static constexpr DWORD kPostingMs = 200;
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_APP) {
+            for (MSG waiting; PeekMessageW(&waiting, nullptr, 0, 0, PM_REMOVE);)
+                DispatchMessageW(&waiting);
+            s_postingEnds = GetTickCount() + kPostingMs;
+            PostMessageW(window, WM_APP + 1, 0, 0);
+            return 0;
+        }
+        if (message == WM_APP + 1) {
+            ++(s_isInTick ? s_postsWithinTicks : s_postsElsewhere);
+            const bool isPosting = static_cast<LONG>(GetTickCount() - s_postingEnds) < 0;
+            PostMessageW(window, isPosting ? WM_APP + 1 : WM_APP + 2, 0, 0);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static inline bool s_isInTick = false;
+    static inline DWORD s_postingEnds = 0;
+    static inline int s_postsWithinTicks = 0;
+    static inline int s_postsElsewhere = 0;
+    HWND m_handle = nullptr;
+};
+
+TEST_F(HostThread, ATickLeavesWhatWasPostedAfterItBeganAlsoWhenALoopOfTheHostTookItsEndMark)
+{
+    // On the clock of messages, which the tick compares with its own.
+    readToEnd(*openTrack(3));
+    const DialogLikeWindow window;
+    window.dispatchTick();
+    EXPECT_GT(DialogLikeWindow::postsWithinTicks(), 0);
+    EXPECT_GT(DialogLikeWindow::postsElsewhere(), 0) << "the tick took all that the window posted";
+}
+
 /// A host thread that opens the first track of drive R, so that the plug-in's windows are its own, and then sends
 /// them the arrival of drive R's volume and handles messages until it is told to quit.
 class ArrivingHost {
