@@ -27,13 +27,11 @@ CFilterBankCache::CFilterBankCache(Maker make)
 CFilterBankCache::Bank CFilterBankCache::get(int sourceRate, int targetRate)
 {
     const std::shared_ptr<Slot> slot = findSlot({sourceRate, targetRate});
-    const orlo::CMutexLock lock(slot->mutex);
-    Bank bank = slot->bank.lock();
-    if (!bank) {
+    const orlo::CMutexLock computing(slot->mutex);
+    Bank bank = findBank(*slot);
+    if (!bank)
         bank = m_make(sourceRate, targetRate);
-        slot->bank = bank;
-    }
-    keep(bank);
+    keep(*slot, bank);
     return bank;
 }
 
@@ -51,10 +49,17 @@ std::shared_ptr<CFilterBankCache::Slot> CFilterBankCache::findSlot(const Rates& 
     return slot;
 }
 
-void CFilterBankCache::keep(const Bank& bank)
+CFilterBankCache::Bank CFilterBankCache::findBank(const Slot& slot) const
+{
+    const orlo::CMutexLock lock(m_mutex);
+    return slot.bank.lock();
+}
+
+void CFilterBankCache::keep(Slot& slot, const Bank& bank)
 {
     std::deque<Bank> dropped;
     const orlo::CMutexLock lock(m_mutex);
+    slot.bank = bank;
     std::erase(m_kept, bank);
     m_kept.push_back(bank);
     while (m_kept.size() > kKeptBanks) {

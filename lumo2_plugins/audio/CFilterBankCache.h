@@ -33,12 +33,14 @@ private:
 
     /// Where the bank of a pair of rates is computed, and found while it lives.
     struct Slot {
-        orlo::Mutex mutex;
-        std::weak_ptr<const FilterBank> bank;
+        orlo::Mutex mutex;                    ///< Held while the bank is computed.
+        std::weak_ptr<const FilterBank> bank; ///< Guarded by the cache's mutex.
     };
 
     std::shared_ptr<Slot> findSlot(const Rates& rates);
-    void keep(const Bank& bank);
+    Bank findBank(const Slot& slot) const;
+    /// Makes the bank the slot's, and the one asked for last.
+    void keep(Slot& slot, const Bank& bank);
 
     const Maker m_make;
     orlo::Mutex m_mutex;

@@ -5,6 +5,7 @@
 #include "tests/support/windows/MessageListener.h"
 #include "tests/support/windows/VolumeBroadcast.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <future>
@@ -538,7 +539,7 @@ public:
     DialogLikeWindow()
     {
         m_handle = createWindow(L"test.DialogLike", &procedure);
-        s_postsWithinTicks = 0;
+        s_wasStartedByATick = false;
         s_postsElsewhere = 0;
     }
     DialogLikeWindow(const DialogLikeWindow&) = delete;
@@ -549,10 +550,22 @@ public:
     /// the tick until it stops.
     void dispatchTick() const
     {
+        const std::vector<HWND> plugins = windowsOf();
         MSG message;
-        while (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
-            WaitMessage();
+        for (;;) {
+            if (!PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
+                WaitMessage();
+            else if (std::ranges::find(plugins, message.hwnd) != plugins.end())
+                break;
+            else
+                DispatchMessageW(&message);
+        }
+        // The tick takes what was posted before it began, by its clock, which under Wine may lag behind the queue's.
         PostMessageW(m_handle, WM_APP, 0, 0);
+        MSG posted;
+        PeekMessageW(&posted, m_handle, WM_APP, WM_APP, PM_NOREMOVE);
+        while (static_cast<LONG>(GetTickCount() - posted.time) <= 0)
+            Sleep(1);
         s_isInTick = true;
         DispatchMessageW(&message);
         s_isInTick = false;
@@ -560,7 +573,7 @@ public:
             DispatchMessageW(&message);
     }
 
-    static int postsWithinTicks() { return s_postsWithinTicks; }
+    static bool wasStartedByATick() { return s_wasStartedByATick; }
     static int postsElsewhere() { return s_postsElsewhere; }
 
 private:
@@ -569,6 +582,7 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_APP) {
+            s_wasStartedByATick = s_isInTick;
             for (MSG waiting; PeekMessageW(&waiting, nullptr, 0, 0, PM_REMOVE);)
                 DispatchMessageW(&waiting);
             s_postingEnds = GetTickCount() + kPostingMs;
@@ -576,7 +590,8 @@ private:
             return 0;
         }
         if (message == WM_APP + 1) {
-            ++(s_isInTick ? s_postsWithinTicks : s_postsElsewhere);
+            if (!s_isInTick)
+                ++s_postsElsewhere;
             const bool isPosting = static_cast<LONG>(GetTickCount() - s_postingEnds) < 0;
             PostMessageW(window, isPosting ? WM_APP + 1 : WM_APP + 2, 0, 0);
             return 0;
@@ -585,8 +600,8 @@ private:
     }
 
     static inline bool s_isInTick = false;
+    static inline bool s_wasStartedByATick = false;
     static inline DWORD s_postingEnds = 0;
-    static inline int s_postsWithinTicks = 0;
     static inline int s_postsElsewhere = 0;
     HWND m_handle = nullptr;
 };
@@ -597,7 +612,7 @@ TEST_F(HostThread, ATickLeavesWhatWasPostedAfterItBeganAlsoWhenALoopOfTheHostToo
     readToEnd(*openTrack(3));
     const DialogLikeWindow window;
     window.dispatchTick();
-    EXPECT_GT(DialogLikeWindow::postsWithinTicks(), 0);
+    EXPECT_TRUE(DialogLikeWindow::wasStartedByATick());
     EXPECT_GT(DialogLikeWindow::postsElsewhere(), 0) << "the tick took all that the window posted";
 }
 
