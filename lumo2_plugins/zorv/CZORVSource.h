@@ -82,7 +82,7 @@ private:
     static const orlo::win32::TickDeadline& startWait(std::optional<orlo::win32::TickDeadline>& deadline);
     /// Before the wait for the disc, under the mutex: the track, the speed and the drive.
     void startOpening(LogLines& log);
-    /// After it, under the mutex: the stream and the converter.
+    /// After it, under the mutex: the stream and the converter. The disc is kept only once both are there.
     void finishOpening(orlo::P<zorvpp::IDisc> disc, LogLines& log);
     void endAttempt(std::exception_ptr failure, LogLines& log);
     void closeStream(LogLines& log);
@@ -101,7 +101,7 @@ private:
     orlo::Mutex m_mutex;
     orlo::P<Converter> m_converter; ///< None when the stream has the output format.
     orlo::P<zorvpp::IDrive> m_drive;
-    orlo::P<zorvpp::IDisc> m_disc;
+    orlo::P<zorvpp::IDisc> m_disc;      ///< From a successful open to the next open.
     std::optional<PcmStream> m_stream;  ///< Present while the source is open.
     std::shared_ptr<Attempt> m_attempt; ///< Present while an `open` waits for the disc.
     int m_track = 0;
