@@ -40,10 +40,11 @@ private:
 bool waitHandlingMessages(const TickDeadline& deadline, const std::function<bool()>& isDone)
 {
     const InnermostDeadline innermost(deadline);
-    for (;;) {
+    // Within a wait that is about to give up, one look is still worth a pass: a disc that is there is found.
+    for (bool hasLooked = false;; hasLooked = true) {
         getSystem()->processPendingMessage();
         getThreadManager()->yield(true);
-        if (innermost.get().hasPassed())
+        if (deadline.hasPassed() || (hasLooked && innermost.get().hasPassed()))
             return false;
         if (isDone())
             return true;

@@ -11,8 +11,8 @@ namespace orlo::win32 {
 /// otherwise asks `isDone`.
 ///
 /// Such a wait that a window procedure runs within another on the same thread also gives up at the outer one's
-/// deadline, so that the outer wait ends in time whatever the procedure waits for. What `isDone` or a procedure throws
-/// passes through.
+/// deadline, after one pass at least, so that the outer wait ends in time whatever the procedure waits for. What
+/// `isDone` or a procedure throws passes through.
 bool waitHandlingMessages(const TickDeadline& deadline, const std::function<bool()>& isDone);
 
 } // namespace orlo::win32

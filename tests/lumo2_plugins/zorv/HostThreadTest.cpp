@@ -396,6 +396,36 @@ TEST(HostThreads, AWaitWithinAnotherOnTheSameThreadEndsWithIt)
     inner.reset();
 }
 
+/// A clock for the plug-in that stands still until a test moves it.
+std::atomic<DWORD> g_standingTime = 0;
+
+DWORD WINAPI standingClock()
+{
+    return g_standingTime;
+}
+
+TEST(HostThreads, AnOpenWithinAWaitThatIsAboutToGiveUpStillFindsADiscThatIsThere)
+{
+    const DiscImage disc{{{.sectors = 10}}};
+    const StandInDrives drives{L"Q:|R:*" + disc.items()};
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", standingClock);
+    static P<IAudioSource> inner;
+    static std::string innerFailure;
+    inner = loaded.createSource("file:///R:/Track01.cda");
+    const TIMERPROC openInner = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+        if (countCalls("ZORV_DriveCheckDisc") > 0 && KillTimer(nullptr, timer)) {
+            g_standingTime += kDiscWaitMs + 1;
+            innerFailure = failureOfOpen(*inner);
+        }
+    };
+    SetTimer(nullptr, 0, 10, openInner);
+    EXPECT_EQ(failureOfOpen(*loaded.createSource("file:///Q:/Track01.cda")), kNoDisc);
+    EXPECT_EQ(innerFailure, "(nothing was thrown)");
+    EXPECT_TRUE(inner->isOpen());
+    inner.reset();
+}
+
 TEST_F(HostThread, AnOpenFromWithinTheSameSourcesWaitFailsRatherThanHanging)
 {
     static IAudioSource* waiting;
