@@ -24,10 +24,10 @@ namespace lumo2::zorv {
 /// meanwhile finds the source not open yet, a close takes effect once the wait is over, as if it had come after the
 /// `open`, and another `open` waits for the same disc and shares the outcome; an `open` after such a close waits for
 /// that attempt to end and then makes its own. However it waits, an `open` throws CLUMOError once a disc wait's limit
-/// has passed since it began to wait, or, after one look, once the wait that it runs within on the same thread has
-/// reached its own limit. An `open` from within the wait's own message handling, on the same thread, throws
-/// CLUMOError. A failed `open` holds no disc. The getters and properties never wait. The host's logger is called with
-/// no lock of the source held.
+/// has passed since it began to wait. An `open` that a host's window procedure or timer makes within another wait on
+/// the same thread looks once, for a disc or for the other attempt's end, and throws CLUMOError where it finds
+/// neither; one of the very source that waits throws CLUMOError at once. A failed `open` holds no disc. The getters
+/// and properties never wait. The host's logger is called with no lock of the source held.
 class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
 public:
     /// Copies the URI (see TrackURI.h), and touches no drive.

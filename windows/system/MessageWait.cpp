@@ -8,43 +8,48 @@
 namespace orlo::win32 {
 namespace {
 
-P<ISimpleThreadLocalStorage> createInnermostDeadline()
+P<ISimpleThreadLocalStorage> createWaitMark()
 {
     return getSimpleThreadLocalStorageFactory()->create();
 }
 
-/// The deadline of the wait that the calling thread runs, if any, for the length of a scope.
-class InnermostDeadline {
+/// Marks, for the length of a scope, that the calling thread runs a wait, and tells whether it ran one already.
+class WaitMark {
 public:
-    explicit InnermostDeadline(const TickDeadline& own)
-        : m_slot(*globalObject<createInnermostDeadline>())
-        , m_outer(static_cast<TickDeadline*>(m_slot.getValue()))
-        , m_deadline(m_outer ? TickDeadline::earlier(own, *m_outer) : own)
+    WaitMark()
+        : m_slot(*globalObject<createWaitMark>())
+        , m_isWithinAnother(m_slot.getValue() != nullptr)
     {
-        m_slot.setValue(&m_deadline);
+        m_slot.setValue(this);
     }
-    InnermostDeadline(const InnermostDeadline&) = delete;
-    InnermostDeadline& operator=(const InnermostDeadline&) = delete;
-    ~InnermostDeadline() { m_slot.setValue(m_outer); }
+    WaitMark(const WaitMark&) = delete;
+    WaitMark& operator=(const WaitMark&) = delete;
+    ~WaitMark()
+    {
+        if (!m_isWithinAnother)
+            m_slot.setValue(nullptr);
+    }
 
-    const TickDeadline& get() const { return m_deadline; }
+    bool isWithinAnother() const { return m_isWithinAnother; }
 
 private:
     ISimpleThreadLocalStorage& m_slot;
-    TickDeadline* const m_outer;
-    TickDeadline m_deadline;
+    const bool m_isWithinAnother;
 };
 
 } // namespace
 
 bool waitHandlingMessages(const TickDeadline& deadline, const std::function<bool()>& isDone)
 {
-    const InnermostDeadline innermost(deadline);
-    // Within a wait that is about to give up, one look is still worth a pass: a disc that is there is found.
-    for (bool hasLooked = false;; hasLooked = true) {
+    const WaitMark mark;
+    // Each message that a wait within a wait handled could start one more, deeper on the stack, until the stack ran
+    // out; and two threads whose inner waits wait for each other's outer ones could end neither before its deadline.
+    if (mark.isWithinAnother())
+        return isDone();
+    for (;;) {
         getSystem()->processPendingMessage();
         getThreadManager()->yield(true);
-        if (deadline.hasPassed() || (hasLooked && innermost.get().hasPassed()))
+        if (deadline.hasPassed())
             return false;
         if (isDone())
             return true;

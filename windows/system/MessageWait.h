@@ -10,9 +10,9 @@ namespace orlo::win32 {
 /// handle one of the thread's waiting messages, pauses for a millisecond, gives up once the deadline has passed, and
 /// otherwise asks `isDone`.
 ///
-/// Such a wait that a window procedure runs within another on the same thread also gives up at the outer one's
-/// deadline, after one pass at least, so that the outer wait ends in time whatever the procedure waits for. What
-/// `isDone` or a procedure throws passes through.
+/// Such a wait that a window procedure runs within another on the same thread asks `isDone` once and handles no
+/// message, so that the outer wait goes on and ends in time whatever the procedure waits for. What `isDone` or a
+/// procedure throws passes through.
 bool waitHandlingMessages(const TickDeadline& deadline, const std::function<bool()>& isDone);
 
 } // namespace orlo::win32

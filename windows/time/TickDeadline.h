@@ -16,11 +16,6 @@ public:
     /// Once more than the limit has passed since the deadline was made.
     bool hasPassed() const { return isLater(GetTickCount(), m_end); }
 
-    static const TickDeadline& earlier(const TickDeadline& one, const TickDeadline& other)
-    {
-        return isLater(one.m_end, other.m_end) ? other : one;
-    }
-
 private:
     static bool isLater(DWORD tick, DWORD than) { return static_cast<LONG>(tick - than) > 0; }
 

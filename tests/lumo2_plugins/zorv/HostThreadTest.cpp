@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 
 constexpr UINT kHostMessage = WM_APP + 7;
 constexpr char kNoDisc[] = "CZORVSource::open() - could not fetch disc";
+constexpr char kNothingThrown[] = "(nothing was thrown)";
 
 int countCalls(const char* function)
 {
@@ -276,13 +277,18 @@ public:
         Whose source;
     };
 
-    RingOfWaits(const LoadedPlugin& loaded, int threads, std::vector<Step> steps)
+    /// `beforeTheLastSteps` runs on the last thread to begin its steps, once all the others have begun theirs.
+    RingOfWaits(
+        const LoadedPlugin& loaded, int threads, std::vector<Step> steps,
+        std::function<void()> beforeTheLastSteps = [] {})
     {
         s_steps = std::move(steps);
+        s_beforeTheLastSteps = std::move(beforeTheLastSteps);
         s_sources.clear();
         for (int i = 0; i < threads; ++i)
             s_sources.push_back(loaded.createSource(formatText("file:///%c:/Track01.cda", kDrives[i])));
         s_waiting = 0;
+        s_acting = 0;
     }
     RingOfWaits(const RingOfWaits&) = delete;
     RingOfWaits& operator=(const RingOfWaits&) = delete;
@@ -323,6 +329,8 @@ private:
             ++s_waiting;
         if (s_waiting < s_sources.size() || !KillTimer(nullptr, timer))
             return;
+        if (++s_acting == s_sources.size())
+            s_beforeTheLastSteps();
         for (const auto [operation, whose] : s_steps) {
             IAudioSource& source = *s_sources[whose == Whose::own ? t_me : (t_me + 1) % s_sources.size()];
             try {
@@ -337,8 +345,10 @@ private:
     }
 
     static inline std::vector<Step> s_steps;
+    static inline std::function<void()> s_beforeTheLastSteps;
     static inline std::vector<P<IAudioSource>> s_sources;
     static inline std::atomic<std::size_t> s_waiting = 0;
+    static inline std::atomic<std::size_t> s_acting = 0;
     static inline thread_local std::size_t t_me = 0;
     static inline thread_local bool t_isWaiting = false;
     static inline thread_local std::string t_steps;
@@ -370,6 +380,54 @@ TEST(HostThreads, EveryOpenEndsInTimeWhateverTheTimersOfTheOtherWaitingThreadsDo
         const RingOfWaits ring(loaded, threads, steps);
         EXPECT_EQ(ring.run(), std::vector<std::string>(threads, result));
     }
+}
+
+TEST(HostThreads, EachOpenFindsItsDiscThatArrivesWhileTheTimersOfTheWaitingThreadsOpenTheOthersSources)
+{
+    using enum RingOfWaits::Whose;
+    const DiscImage disc{{{.sectors = 10}}};
+    const StandInDrives drives(L"P:|Q:|S:");
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
+    const auto insertDiscs = [&] {
+        for (const wchar_t* drive : {L"P:", L"Q:", L"S:"})
+            ZORV_StandInInsert(drive, disc.items().c_str());
+    };
+    for (const std::vector<RingOfWaits::Step>& steps :
+         {std::vector<RingOfWaits::Step>{{'o', next}}, std::vector<RingOfWaits::Step>{{'c', next}, {'o', next}}}) {
+        for (const wchar_t* drive : {L"P:", L"Q:", L"S:"})
+            ZORV_StandInEject(drive);
+        const RingOfWaits ring(loaded, 2, steps, insertDiscs);
+        // An open within a thread's own wait looks once, whatever it finds, and the waits go on to find their discs.
+        for (const std::string& result : ring.run())
+            EXPECT_TRUE(result.starts_with(std::string(kNothingThrown) + " /")) << result;
+    }
+}
+
+TEST(HostThreads, AHostTimerThatOpensASourceAtEveryTickOfAWaitStartsNoWaitWithinTheOpen)
+{
+    const StandInDrives drives(L"P:|Q:");
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
+    static const LoadedPlugin* plugin;
+    static int depth;
+    static int deepest;
+    static int opens;
+    plugin = &loaded;
+    depth = deepest = opens = 0;
+
+    // Each open within the wait that handled messages would let the timer open one more, deeper on the stack.
+    const TIMERPROC openAnother = [](HWND, UINT, UINT_PTR, DWORD) CALLBACK {
+        deepest = std::max(deepest, ++depth);
+        ++opens;
+        failureOfOpen(*plugin->createSource("file:///P:/Track01.cda"));
+        --depth;
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 1, openAnother);
+    EXPECT_EQ(failureOfOpen(*loaded.createSource("file:///Q:/Track01.cda")), kNoDisc);
+    KillTimer(nullptr, timer);
+    EXPECT_GT(opens, 10);
+    EXPECT_EQ(deepest, 1);
 }
 
 TEST(HostThreads, AWaitWithinAnotherOnTheSameThreadEndsWithIt)
