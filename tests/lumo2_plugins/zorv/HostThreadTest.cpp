@@ -404,6 +404,25 @@ TEST(HostThreads, EachOpenFindsItsDiscThatArrivesWhileTheTimersOfTheWaitingThrea
     }
 }
 
+TEST(HostThreads, AnOpenThatJoinsAnotherThreadsSlowAttemptEndsAtItsOwnLimit)
+{
+    const StandInDrives drives{L"Q:"};
+    const LoadedPlugin loaded;
+    ModuleImage(loaded.library.get()).replaceImport("GetTickCount", fastClock);
+    const P<IAudioSource> source = loaded.createSource("file:///Q:/Track01.cda");
+    std::future<std::string> first = std::async(std::launch::async, [&] { return failureOfOpen(*source); });
+    awaitCall("ZORV_DriveCheckDisc");
+    // From the next look on, each look into the drive takes 1.5 s, 24 s on the plug-in's clock: more than a wait.
+    ZORV_StandInDelay("ZORV_DriveCheckDisc", 1'500);
+    awaitCall("ZORV_DriveCheckDisc", countCalls("ZORV_DriveCheckDisc"));
+
+    const DWORD began = fastClock();
+    EXPECT_EQ(failureOfOpen(*source), kNoDisc);
+    EXPECT_LE(fastClock() - began, kDiscWaitMs + kPassMs);
+    EXPECT_EQ(watched(first), kNoDisc);
+    ZORV_StandInDelay("ZORV_DriveCheckDisc", 0);
+}
+
 TEST(HostThreads, AHostTimerThatOpensASourceAtEveryTickOfAWaitStartsNoWaitWithinTheOpen)
 {
     const StandInDrives drives(L"P:|Q:");
