@@ -246,10 +246,11 @@ void CZORVSource::finishOpening(P<zorvpp::IDisc> disc, LogLines& log)
 
 void CZORVSource::endAttempt(std::exception_ptr failure, LogLines& log)
 {
-    const CMutexLock lock(m_mutex);
-    // Neither the source nor its drive keeps a disc that it could not play.
+    // Neither the source nor its drive keeps a disc that it could not play. The attempt, which is this thread's, keeps
+    // the drive as it is, and the library hears of the disc with no lock of the source held.
     if (failure)
         m_drive->releaseDisc();
+    const CMutexLock lock(m_mutex);
     m_attempt->failure = std::move(failure);
     if (m_attempt->isClosed)
         closeStream(log);
