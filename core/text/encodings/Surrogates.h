@@ -15,24 +15,31 @@ inline constexpr char32_t kFirstPaired = 0x10000;
 /// several units at once.
 inline constexpr char32_t kSurrogateUnitBits = 0xF800;
 
+/// The bits of the code point that each surrogate of a pair carries.
+inline constexpr int kSurrogatePayloadBits = 10;
+inline constexpr char32_t kSurrogatePayload = (char32_t{1} << kSurrogatePayloadBits) - 1;
+
+// Tests of masks, not of ranges: they are one comparison, on the paths that read text unit by unit.
 constexpr bool isSurrogate(char32_t value)
 {
-    return value >= kFirstSurrogate && value <= kLastSurrogate;
+    return (value & ~(kLastSurrogate - kFirstSurrogate)) == kFirstSurrogate;
 }
 
 constexpr bool isHighSurrogate(char32_t value)
 {
-    return value >= kFirstSurrogate && value < kFirstLowSurrogate;
+    return (value & ~kSurrogatePayload) == kFirstSurrogate;
 }
 
 constexpr bool isLowSurrogate(char32_t value)
 {
-    return value >= kFirstLowSurrogate && value <= kLastSurrogate;
+    return (value & ~kSurrogatePayload) == kFirstLowSurrogate;
 }
 
-/// The bits of the code point that each surrogate of a pair carries.
-inline constexpr int kSurrogatePayloadBits = 10;
-inline constexpr char32_t kSurrogatePayload = (char32_t{1} << kSurrogatePayloadBits) - 1;
+static_assert(!isSurrogate(kFirstSurrogate - 1) && isSurrogate(kFirstSurrogate) && isSurrogate(kLastSurrogate)
+              && !isSurrogate(kLastSurrogate + 1) && !isSurrogate(kFirstSurrogate + kFirstPaired));
+static_assert(isHighSurrogate(kFirstLowSurrogate - 1) && !isHighSurrogate(kFirstLowSurrogate)
+              && isLowSurrogate(kFirstLowSurrogate) && !isLowSurrogate(kFirstLowSurrogate - 1)
+              && !isLowSurrogate(kLastSurrogate + 1));
 
 /// The code point of a high surrogate followed by a low one.
 constexpr char32_t combineSurrogates(char32_t high, char32_t low)
