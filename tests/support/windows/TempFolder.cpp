@@ -65,9 +65,11 @@ std::wstring systemTempFolder()
 /// FNV-1a over 64 bits.
 std::uint64_t hashOf(std::string_view bytes)
 {
-    std::uint64_t hash = 0xCBF29CE484222325;
+    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325;
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::uint64_t hash = kOffsetBasis;
     for (const char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
     return hash;
 }
 

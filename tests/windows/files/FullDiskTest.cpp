@@ -169,7 +169,7 @@ TEST_F(FullDisk, KeepsAFolderThatCannotGoWholeFromADriveWithoutABin)
     EXPECT_THROW(manager.moveFolder(*onDrive->uri(L"src/"), *temp.uri(L"dst/"), false), CError);
     EXPECT_EQ(listings(), withLink);
 
-    runOnWineHost({"rm"}, {WideText(L"\\\\?\\" + onDrive->path(L"src/link")).get()});
+    runOnWineHost({"rm"}, {std::wstring(WideText(onDrive->path(L"src/link")).get())});
     ASSERT_EQ(listings(), withoutLink);
     P<IInStream> held = openInStream(*onDrive->uri(L"src/sub/c"), StreamShareMode::read);
     EXPECT_THROW(manager.moveFolder(*onDrive->uri(L"src/"), *temp.uri(L"dst/"), false), CError);
