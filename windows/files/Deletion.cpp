@@ -4,9 +4,9 @@
 #include "core/text/FormatText.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
-#include "windows/files/FolderSearch.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
+#include "windows/files/TreeSurvey.h"
 #include "windows/support/Handles.h"
 #include "windows/support/Win32Error.h"
 #include "windows/support/WindowsVersion.h"
@@ -43,19 +43,19 @@ bool isMissing(DWORD error)
     throw CError(describe(message, {{placeholder, fromWideText(withoutLongPathPrefix(path))}, {"%MSG%", reason}}));
 }
 
-void emptyFolder(const std::wstring& folder)
+/// Refuses, naming the entry that stands in the way, what a survey found that the delete could not take whole.
+void requireWhole(const Message& message, const char* placeholder, const std::wstring& folder,
+                  const TreeSurvey& survey)
 {
-    for (FolderSearch search(folder, L"*"); search.hasEntry(); search.advance()) {
-        const FindData& entry = search.entry();
-        const std::wstring path = withSeparator(folder) + entry.cFileName;
-        if (!isDirectory(entry)) {
-            deleteFileByPath(path);
-            continue;
-        }
-        if (!isLink(entry))
-            emptyFolder(path);
-        removeFolderByPath(path);
+    if (const std::optional<TreeObstacle>& obstacle = survey.obstacle()) {
+        const String entry = fromWideText(withoutLongPathPrefix(obstacle->entry));
+        fail(message, placeholder, folder, formatText("'%s': %s", entry, systemErrorText(obstacle->reason)));
     }
+}
+
+DWORD removeOwnFolder(const std::wstring& path)
+{
+    return RemoveDirectoryW(path.c_str()) ? NO_ERROR : GetLastError();
 }
 
 /// Whether another program holds the entry open without letting it be deleted.
@@ -97,13 +97,16 @@ int recycle(const std::wstring& path)
 }
 
 /// The shell's result. Where no bin takes a folder, the shell deletes it entry by entry, through the links that it
-/// holds and up to the first entry that another program holds open; such a folder is refused whole.
+/// holds, up to the first entry that another program holds open, and, for a name that it cannot take, elsewhere than
+/// in the folder: such a folder is refused whole, naming that entry.
 int recycleWhole(const std::wstring& entry)
 {
     const std::wstring spelling = withoutLongPathPrefix(entry);
     if (!keepsItsSpelling(spelling) || !mayActOnEntry(entry))
         return kInvalidFiles;
-    if (isFolder(entry) && !isLink(entry) && !mayDeleteTree(entry))
+    if (isFolder(entry) && !isLink(entry))
+        requireWhole(kNotRecycled, "%FILE%", entry, TreeSurvey(entry, TreeRemover::shell));
+    else if (isHeldOpen(entry))
         return kInUse;
     return recycle(spelling);
 }
@@ -162,26 +165,25 @@ bool removeFolderByPath(const std::wstring& path)
 bool deleteTreeByPath(const std::wstring& path)
 {
     const std::wstring folder = withoutSeparator(path);
-    if (!isLink(folder)) {
-        if (!mayDeleteTree(folder))
-            fail(kFolderNotDeleted, "%FOLDER%", folder, systemErrorText(ERROR_NOT_SUPPORTED));
-        emptyFolder(folder);
+    if (isLink(folder))
+        return removeFolderByPath(folder);
+    const TreeSurvey survey(folder, TreeRemover::ownCalls);
+    requireWhole(kFolderNotDeleted, "%FOLDER%", folder, survey);
+    for (const TreeSurvey::Entry& entry : survey.entries()) {
+        const DWORD error = entry.isFolder ? removeOwnFolder(entry.path) : deleteOwnFile(entry.path);
+        // What another has deleted meanwhile is gone as this delete wants it.
+        if (error != NO_ERROR && !isMissing(error))
+            fail(entry.isFolder ? kFolderNotDeleted : kFileNotDeleted, entry.isFolder ? "%FOLDER%" : "%FILE%",
+                 entry.path, systemErrorText(error));
+        if (entry.path == folder && isMissing(error))
+            return false;
     }
-    return removeFolderByPath(folder);
+    return true;
 }
 
 bool mayDeleteTree(const std::wstring& folder)
 {
-    if (isHeldOpen(withoutSeparator(folder)))
-        return false;
-    for (FolderSearch search(withoutSeparator(folder), L"*"); search.hasEntry(); search.advance()) {
-        const FindData& entry = search.entry();
-        const std::wstring path = withSeparator(folder) + entry.cFileName;
-        const bool isFolder = isDirectory(entry) && !isLink(entry);
-        if (!mayActOnEntry(path) || (isFolder ? !mayDeleteTree(path) : isHeldOpen(path)))
-            return false;
-    }
-    return true;
+    return !TreeSurvey(folder, TreeRemover::ownCalls).obstacle();
 }
 
 bool shellDeleteUndoable(const std::wstring& path)

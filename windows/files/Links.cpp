@@ -9,19 +9,6 @@
 namespace orlo::win32 {
 namespace {
 
-/// Where the entry leads, as the system tells it; empty where it cannot.
-std::wstring finalPathOf(const std::wstring& path)
-{
-    auto* getFinalPath =
-        findEntryPoint<decltype(GetFinalPathNameByHandleW)>(L"kernel32.dll", "GetFinalPathNameByHandleW");
-    const FileHandle entry(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                       nullptr));
-    if (!getFinalPath || !entry)
-        return {};
-    return readPath([&](wchar_t* buffer, DWORD size) { return getFinalPath(entry.get(), buffer, size, 0); });
-}
-
 /// The path without the dots and blanks at the ends of its names, which such a system drops from final paths.
 String withoutTrailingDots(const std::wstring& path)
 {
@@ -35,20 +22,38 @@ String withoutTrailingDots(const std::wstring& path)
     return fromWideText(result);
 }
 
-/// A system that acts through links also resolves the handle of one to what it leads to. `name` is the entry's own,
-/// as its folder spells it: a link may lead to a neighbour whose name differs in case alone.
-bool leadsElsewhere(const std::wstring& entry, const std::wstring& name)
+bool leadsAway(const std::wstring& entry, const std::wstring& name)
 {
     const std::wstring parent = parentOf(entry);
-    const std::wstring place = finalPathOf(entry);
-    const std::wstring parentPlace = parent.empty() ? std::wstring() : finalPathOf(parent);
+    return !parent.empty() && leadsElsewhere(finalPathAt(parent), name, finalPathAt(entry));
+}
+
+} // namespace
+
+std::wstring finalPathOf(HANDLE entry)
+{
+    auto* getFinalPath =
+        findEntryPoint<decltype(GetFinalPathNameByHandleW)>(L"kernel32.dll", "GetFinalPathNameByHandleW");
+    if (!getFinalPath)
+        return {};
+    return readPath([&](wchar_t* buffer, DWORD size) { return getFinalPath(entry, buffer, size, 0); });
+}
+
+std::wstring finalPathAt(const std::wstring& path)
+{
+    const FileHandle entry(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                       nullptr));
+    return entry ? finalPathOf(entry.get()) : std::wstring();
+}
+
+bool leadsElsewhere(const std::wstring& parentPlace, const std::wstring& name, const std::wstring& place)
+{
     if (place.empty() || parentPlace.empty())
         return false;
     const String spelt = withoutTrailingDots(withSeparator(parentPlace) + name);
     return !(spelt == withoutTrailingDots(withoutSeparator(place)));
 }
-
-} // namespace
 
 bool isLink(const FindData& entry)
 {
@@ -60,12 +65,12 @@ bool isLink(const std::wstring& path)
 {
     const std::wstring entry = withoutSeparator(path);
     if (const std::optional<FindData> found = findEntry(entry))
-        return isLink(*found) || (actsThroughLinks() && leadsElsewhere(entry, found->cFileName));
+        return isLink(*found) || (actsThroughLinks() && leadsAway(entry, found->cFileName));
     // An entry that cannot be listed may be any kind of reparse point.
     const DWORD attributes = GetFileAttributesW(entry.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return true;
-    return actsThroughLinks() && leadsElsewhere(entry, nameOf(entry));
+    return actsThroughLinks() && leadsAway(entry, nameOf(entry));
 }
 
 bool actsThroughLinks()

@@ -14,6 +14,18 @@ bool isLink(const FindData& entry);
 /// below), it also sees a link to a file that shows as a plain file.
 bool isLink(const std::wstring& path);
 
+/// Where an open entry leads, as the system tells it; empty where it cannot.
+std::wstring finalPathOf(HANDLE entry);
+
+/// The same for the entry at the path, which the system may tell for a link as for what it leads to.
+std::wstring finalPathAt(const std::wstring& path);
+
+/// Whether an entry named `name` in its folder, which the system opened at the final path `place`, leads elsewhere than
+/// where its folder, at the final path `parentPlace`, holds it. A system that acts through links also resolves the
+/// handle of one to what it leads to. `name` is the entry's own, as its folder spells it: a link may lead to a neighbour
+/// whose name differs in case alone. False where either path is unknown.
+bool leadsElsewhere(const std::wstring& parentPlace, const std::wstring& name, const std::wstring& place);
+
 /// Whether the calls that delete, move or remove an entry act, for a link, on what it leads to, as Wine does with the
 /// links of its host. Windows acts on the link itself.
 bool actsThroughLinks();
