@@ -92,7 +92,11 @@ private:
     template <class CopyTo>
     bool moveOver(const IURI& source, const IURI& target, IEntryRenamer& renamer, CopyTo copyTo);
     template <class Erase, class RemoveSource>
-    bool swapIn(const IURI& copy, const IURI& target, IEntryRenamer& renamer, Erase erase, RemoveSource removeSource);
+    bool swapIn(const IURI& source, const IURI& copy, const IURI& target, IEntryRenamer& renamer, Erase erase,
+                RemoveSource removeSource);
+    template <class Remove>
+    bool removeSource(const IURI& source, const IURI& copy, Remove remove);
+    bool stillHolds(const IURI& source, const IURI& copy) const;
     bool hasArrived(const IURI& source, const IURI& copy) const;
     P<IURI> besideURI(const IURI& entry) const;
     P<IEntryRenamer> renamerOf(const IURI& uri) const;

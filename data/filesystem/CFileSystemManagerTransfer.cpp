@@ -35,6 +35,13 @@ constexpr Message kFolderNotCreated{"orlo.CFileSystemManager.MoveFolderFailed.Cr
 constexpr Message kMoveFolderFailed{"orlo.CFileSystemManager.MoveFolderFailed",
                                     "Error moving folder '%SRC%' to '%DEST%'."};
 constexpr Message kCopyFailed{"orlo.CFileSystemManager.CopyFile.Error", "Error copying file '%SRC%' to '%DEST%'."};
+constexpr Message kSourceLeft{"orlo.CFileSystemManager.MoveFailed.SourceLeft",
+                              "Error moving '%SRC%' to '%DEST%'. All it held is whole in '%DEST%', but '%SRC%' could be "
+                              "removed only in part: what is left of it stays there."};
+constexpr Message kSourceAndTargetLeft{
+    "orlo.CFileSystemManager.MoveFailed.SourceAndTargetLeft",
+    "Error moving '%SRC%' to '%DEST%'. All it held is whole in '%DEST%', but '%SRC%' could be removed only in part: what "
+    "is left of it stays there, and what '%DEST%' held before is kept as '%ASIDE%'."};
 constexpr Message kNoFreeName{"orlo.CFileSystemManager.NoFreeName", "No free name was found beside '%FILE%'."};
 
 [[noreturn]] void fail(const Message& message, const IURI& source, const IURI& target)
@@ -126,19 +133,6 @@ bool copyStreams(IInStream& in, IOutStream& out, ICopyProgressListener* listener
             out.write(block.data(), count);
     }
     return true;
-}
-
-/// Removes the source of a move once its copy has arrived. Where that throws, the source is still there, and the copy
-/// goes again, so that a move that fails leaves things as they were.
-template <class Remove, class Discard>
-bool removeSource(Remove remove, Discard discardCopy)
-{
-    try {
-        return remove();
-    } catch (...) {
-        discardCopy();
-        throw;
-    }
 }
 
 } // namespace
@@ -255,7 +249,7 @@ bool CFileSystemManager::moveFile(const IURI& source, const IURI& target, bool o
     };
     if (const P<IEntryRenamer> renamer = isTaken ? renamerOf(target) : nullptr)
         return moveOver(source, target, *renamer, copyTo);
-    return copyTo(target) && removeSource([&] { return deleteFile(source, true); }, [&] { deleteFile(target, false); });
+    return copyTo(target) && removeSource(source, target, [&] { return deleteFile(source, true); });
 }
 
 /// Builds the copy beside the target and sets the target aside until the source is gone, so that a source that cannot
@@ -277,14 +271,15 @@ bool CFileSystemManager::moveOver(const IURI& source, const IURI& target, IEntry
         erase(*copy);
         throw;
     }
-    return swapIn(*copy, target, renamer, erase, [&] { return deleteFile(source, true); });
+    return swapIn(source, *copy, target, renamer, erase, [&] { return deleteFile(source, true); });
 }
 
-/// Puts the complete `copy` in the place of `target` and keeps the target aside until `removeSource` has succeeded.
-/// Where that or a rename fails, the target comes back and `erase` removes the copy for good.
+/// Puts the complete `copy` of `source` in the place of `target` and keeps the target aside until `removeSource` has
+/// succeeded. Where that or a rename fails, the target comes back and `erase` removes the copy for good, unless part of
+/// the source is gone: then the copy is the only whole one, and stays in the target's place beside the old target.
 template <class Erase, class RemoveSource>
-bool CFileSystemManager::swapIn(const IURI& copy, const IURI& target, IEntryRenamer& renamer, Erase erase,
-                                RemoveSource removeSource)
+bool CFileSystemManager::swapIn(const IURI& source, const IURI& copy, const IURI& target, IEntryRenamer& renamer,
+                                Erase erase, RemoveSource removeSource)
 {
     const P<IURI> aside = besideURI(target);
     try {
@@ -311,6 +306,11 @@ bool CFileSystemManager::swapIn(const IURI& copy, const IURI& target, IEntryRena
             return false;
         }
     } catch (...) {
+        if (!stillHolds(source, target)) {
+            throw CFileError(describe(kSourceAndTargetLeft, {{"%SRC%", source.toString()},
+                                                             {"%DEST%", target.toString()},
+                                                             {"%ASIDE%", aside->toString()}}));
+        }
         restore();
         throw;
     }
@@ -333,6 +333,10 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
         throw CInvalidArgError();
     if (!folderExists(source))
         throw CFileNotFoundError(source);
+    // A source that its file system would delete only in part is refused before anything is copied, and before it is
+    // listed, which would hold it open.
+    if (const P<IEntryRenamer> own = renamerOf(source); own && !own->canDeleteTree(source, true))
+        fail(kMoveFolderFailed, source, target);
     const P<IFileObjectCursor> entry = listFolder(source, target);
     const P<IEntryRenamer> renamer = renamerOf(target);
     if (folderExists(target)) {
@@ -341,7 +345,42 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
         return moveFolderOver(*entry, source, target, *renamer);
     }
     copyFolderTree(*entry, source, target);
-    return removeSource([&] { return deleteTree(source, true); }, [&] { deleteTree(target, false); });
+    return removeSource(source, target, [&] { return deleteTree(source, true); });
+}
+
+/// Removes the source of a move once its copy is complete at `copy`. Where that fails and the source is still whole,
+/// the copy goes, so that the move leaves things as they were; where part of the source is gone, the copy is the only
+/// whole one and stays, and the error says what is left where.
+template <class Remove>
+bool CFileSystemManager::removeSource(const IURI& source, const IURI& copy, Remove remove)
+{
+    try {
+        return remove();
+    } catch (...) {
+        if (!stillHolds(source, copy))
+            throw CFileError(describe(kSourceLeft, {{"%SRC%", source.toString()}, {"%DEST%", copy.toString()}}));
+        if (copy.isFolderPath())
+            deleteTree(copy, false);
+        else
+            deleteFile(copy, false);
+        throw;
+    }
+}
+
+/// Whether `source` still holds every file that its copy holds, each of the same size.
+bool CFileSystemManager::stillHolds(const IURI& source, const IURI& copy) const
+{
+    if (!copy.isFolderPath())
+        return hasArrived(copy, source);
+    const P<IFileObjectCursor> entry = folderExists(source) ? createFolderCursor(copy, null) : nullptr;
+    if (!entry || hasFailed(*entry))
+        return false;
+    while (entry->next()) {
+        const String name = entry->getURI()->getName() + (entry->isContainer() ? L"/" : L"");
+        if (!stillHolds(*childURI(source, name), *childURI(copy, name)))
+            return false;
+    }
+    return !hasFailed(*entry);
 }
 
 /// Copies into a new folder at the target, which goes again where that fails. Built in place rather than beside, so
@@ -373,7 +412,7 @@ P<IFileObjectCursor> CFileSystemManager::listFolder(const IURI& source, const IU
 bool CFileSystemManager::moveFolderOver(IFileObjectCursor& entry, const IURI& source, const IURI& target,
                                         IEntryRenamer& renamer)
 {
-    if (!renamer.canDeleteTree(target))
+    if (!renamer.canDeleteTree(target, false))
         fail(kMoveFolderFailed, source, target);
     const auto erase = [this](const IURI& folder) { deleteTree(folder, false); };
     const P<IURI> copy = besideURI(target);
@@ -387,7 +426,7 @@ bool CFileSystemManager::moveFolderOver(IFileObjectCursor& entry, const IURI& so
         erase(*copy);
         throw;
     }
-    return swapIn(*copy, target, renamer, erase, [&] { return deleteTree(source, true); });
+    return swapIn(source, *copy, target, renamer, erase, [&] { return deleteTree(source, true); });
 }
 
 void CFileSystemManager::copyEntries(IFileObjectCursor& entry, const IURI& source, const IURI& target)

@@ -14,9 +14,10 @@ public:
     /// a folder never is. Throws when that fails, leaving both as they were.
     virtual void renameEntry(const IURI& from, const IURI& to, bool replace) = 0;
 
-    /// Whether a tree delete would remove the folder whole. The manager replaces no folder that it would have to leave
-    /// in part beside its place, as Wine leaves one that holds a link.
-    virtual bool canDeleteTree(const IURI& folder) const = 0;
+    /// Whether a tree delete, to the bin where `undoable`, would remove the folder whole. The manager replaces no folder
+    /// that it would have to leave in part beside its place, as Wine leaves one that holds a link, and moves none that
+    /// would stay in part where it was.
+    virtual bool canDeleteTree(const IURI& folder, bool undoable) const = 0;
 };
 
 } // namespace orlo

@@ -233,6 +233,13 @@ bool CFakeFileSystem::deleteFolder(const IURI& folder, bool undoable)
 
 bool CFakeFileSystem::deleteTree(const IURI& folder, bool undoable)
 {
+    const String path = folder.getPath();
+    if (!breaksOffAt->isEmpty() && breaksOffAt->startsWithAt(*path)) {
+        std::erase_if(m_entries, [&](const auto& entry) {
+            return entry.first->startsWithAt(*path) && !entry.first->endsWith("/") && entry.first < breaksOffAt;
+        });
+        throw CError("The tree could be deleted only in part.");
+    }
     const bool existed = remove("deleteTree", folder.getPath(), undoable);
     std::erase_if(m_entries, [&](const auto& entry) { return entry.first->startsWithAt(*folder.getPath()); });
     return existed;
@@ -266,7 +273,7 @@ void CFakeFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace
     m_entries.merge(moved);
 }
 
-bool CFakeFileSystem::canDeleteTree(const IURI& folder) const
+bool CFakeFileSystem::canDeleteTree(const IURI& folder, bool /*undoable*/) const
 {
     return undeletable->isEmpty() || !undeletable->startsWithAt(*folder.getPath());
 }

@@ -40,6 +40,7 @@ public:
     bool canRename = true;                                  ///< Without it every rename fails.
     std::optional<int> renamesBeforeFailure;                ///< Unless empty, how many renames pass before one fails.
     String undeletable;                                     ///< The path of an entry that cannot be deleted.
+    String breaksOffAt; ///< Where a tree delete stops and throws, having deleted the files that sort before.
     std::optional<std::uint64_t> readableBytes;             ///< Unless empty, where every read of a file fails.
     std::optional<std::uint64_t> stallsAt;                  ///< Unless empty, where every file stops giving data.
     String unreadable;                                      ///< The path of a file or folder that cannot be read.
@@ -77,7 +78,7 @@ public:
     void renameEntry(const IURI& from, const IURI& to, bool replace) override;
 
     /// Not where the undeletable entry lies within the folder.
-    bool canDeleteTree(const IURI& folder) const override;
+    bool canDeleteTree(const IURI& folder, bool undoable) const override;
 
 private:
     class CCursor;

@@ -157,10 +157,10 @@ void CFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace)
     renameLocalEntry(from, to, replace);
 }
 
-bool CFileSystem::canDeleteTree(const IURI& folder) const
+bool CFileSystem::canDeleteTree(const IURI& folder, bool undoable) const
 {
     const std::optional<std::wstring> path = deletablePathOf(folder);
-    return path && mayDeleteTree(*path);
+    return path && mayDeleteTree(*path, undoable ? TreeRemover::shell : TreeRemover::ownCalls);
 }
 
 // Volumes

@@ -181,9 +181,9 @@ bool deleteTreeByPath(const std::wstring& path)
     return true;
 }
 
-bool mayDeleteTree(const std::wstring& folder)
+bool mayDeleteTree(const std::wstring& folder, TreeRemover remover)
 {
-    return !TreeSurvey(folder, TreeRemover::ownCalls).obstacle();
+    return !TreeSurvey(folder, remover).obstacle();
 }
 
 bool shellDeleteUndoable(const std::wstring& path)

@@ -98,7 +98,7 @@ DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind ki
     // A file in the same volume takes the target's place in one step, which replaces a link as the entry it is.
     if (kind == Kind::file && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
         return NO_ERROR;
-    if (!mayActOnEntry(target) || (kind == Kind::folder && !mayDeleteTree(target)))
+    if (!mayActOnEntry(target) || (kind == Kind::folder && !mayDeleteTree(target, TreeRemover::ownCalls)))
         return ERROR_NOT_SUPPORTED;
     std::wstring aside;
     if (const DWORD error = setAside(target, aside))

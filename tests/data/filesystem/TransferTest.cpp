@@ -298,6 +298,41 @@ TEST_F(Transfer, KeepsBothSidesOfAMoveWhoseSwapFailsAtAnyRename)
     EXPECT_EQ(a->contents(), "from/ from/f=new");
 }
 
+TEST_F(Transfer, KeepsEveryFileWholeInOnePlaceWhenTheSourceGoesOnlyInPart)
+{
+    for (const bool overwrite : {false, true}) {
+        // Before anything of the source is gone the move is undone whole; after, the copy is the only whole one.
+        for (const char* breaksOffAt : {"/from/", "/from/sub/c"}) {
+            a->put("/from/a", "1");
+            a->put("/from/sub/c", "3");
+            a->put("/from/z", "26");
+            const std::string old = overwrite ? "to/ to/old=0" : "";
+            if (overwrite)
+                b->put("/to/old", "0");
+            a->breaksOffAt = breaksOffAt;
+            const bool isPartWay = a->breaksOffAt != "/from/";
+
+            const String error = descriptionOf<CError>(
+                [&] { manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), overwrite); });
+            const std::string what = std::string(breaksOffAt) + (overwrite ? ", over a folder" : "");
+            if (isPartWay) {
+                EXPECT_THAT(utf8(error), testing::HasSubstr("All it held is whole in 'b:/to/'")) << what;
+                EXPECT_EQ(a->contents(), "from/ from/sub/ from/sub/c=3 from/z=26") << what;
+                const std::string aside = overwrite ? std::string(" ") + (kBeside + 1) + "/ " + (kBeside + 1) + "/old=0" : "";
+                EXPECT_THAT(b->contents(), MatchesRegex("to/ to/a=1 to/sub/ to/sub/c=3 to/z=26" + aside)) << what;
+            } else {
+                EXPECT_EQ(utf8(error), "The tree could be deleted only in part.") << what;
+                EXPECT_EQ(a->contents(), "from/ from/a=1 from/sub/ from/sub/c=3 from/z=26") << what;
+                EXPECT_EQ(b->contents(), old) << what;
+            }
+            a->breaksOffAt = "";
+            a->deleteTree(*a->uri("/from/"), false);
+            b->deleteTree(*b->uri("/"), false);
+            b->put("/");
+        }
+    }
+}
+
 TEST_F(Transfer, ReplacesNoFolderThatCouldNotBeDeletedWhole)
 {
     a->put("/from/f", "new");
