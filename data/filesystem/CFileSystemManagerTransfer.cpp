@@ -267,6 +267,7 @@ bool CFileSystemManager::moveOver(const IURI& source, const IURI& target, IEntry
             erase(*copy);
             return false;
         }
+        renamer.showAs(target, *copy);
     } catch (...) {
         erase(*copy);
         throw;

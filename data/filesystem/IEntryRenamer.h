@@ -14,6 +14,10 @@ public:
     /// a folder never is. Throws when that fails, leaving both as they were.
     virtual void renameEntry(const IURI& from, const IURI& to, bool replace) = 0;
 
+    /// Gives `entry` the attributes that say how `model` is shown, hidden or of the system, which a rename into the
+    /// place of `model` would drop. Does nothing where `model` has none or either is missing.
+    virtual void showAs(const IURI& model, const IURI& entry) = 0;
+
     /// Whether a tree delete, to the bin where `undoable`, would remove the folder whole. The manager replaces no folder
     /// that it would have to leave in part beside its place, as Wine leaves one that holds a link, and moves none that
     /// would stay in part where it was.

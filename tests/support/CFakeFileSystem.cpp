@@ -273,6 +273,8 @@ void CFakeFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace
     m_entries.merge(moved);
 }
 
+void CFakeFileSystem::showAs(const IURI& /*model*/, const IURI& /*entry*/) {}
+
 bool CFakeFileSystem::canDeleteTree(const IURI& folder, bool /*undoable*/) const
 {
     return undeletable->isEmpty() || !undeletable->startsWithAt(*folder.getPath());

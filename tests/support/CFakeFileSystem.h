@@ -78,6 +78,7 @@ public:
     void renameEntry(const IURI& from, const IURI& to, bool replace) override;
 
     /// Not where the undeletable entry lies within the folder.
+    void showAs(const IURI& model, const IURI& entry) override;
     bool canDeleteTree(const IURI& folder, bool undoable) const override;
 
 private:

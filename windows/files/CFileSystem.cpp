@@ -11,6 +11,7 @@
 #include "windows/files/CFileSystemFileObject.h"
 #include "windows/files/CFileSystemFolderCursor.h"
 #include "windows/files/Deletion.h"
+#include "windows/files/EntryBeside.h"
 #include "windows/files/FileCopy.h"
 #include "windows/files/FileIdentity.h"
 #include "windows/files/FileSystemIcon.h"
@@ -155,6 +156,11 @@ bool CFileSystem::isWithin(const IURI& entry, const IURI& folder) const
 void CFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace)
 {
     renameLocalEntry(from, to, replace);
+}
+
+void CFileSystem::showAs(const IURI& model, const IURI& entry)
+{
+    win32::showAs(renamedEntryPathOf(model), renamedEntryPathOf(entry));
 }
 
 bool CFileSystem::canDeleteTree(const IURI& folder, bool undoable) const

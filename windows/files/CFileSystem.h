@@ -59,6 +59,7 @@ public:
     bool isWithin(const IURI& entry, const IURI& folder) const override;
     /// Renames "file" URIs only.
     void renameEntry(const IURI& from, const IURI& to, bool replace) override;
+    void showAs(const IURI& model, const IURI& entry) override;
     bool canDeleteTree(const IURI& folder, bool undoable) const override;
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

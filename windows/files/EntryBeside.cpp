@@ -11,11 +11,15 @@ DWORD setAside(const std::wstring& entry, std::wstring& aside)
 
 void showAs(const std::wstring& old, const std::wstring& replacement)
 {
+    showWith(replacement, GetFileAttributesW(old.c_str()));
+}
+
+void showWith(const std::wstring& entry, DWORD attributes)
+{
     constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    const DWORD attributes = GetFileAttributesW(old.c_str());
-    const DWORD own = GetFileAttributesW(replacement.c_str());
+    const DWORD own = GetFileAttributesW(entry.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && own != INVALID_FILE_ATTRIBUTES && (attributes & kShown) != 0)
-        SetFileAttributesW(replacement.c_str(), own | (attributes & kShown));
+        SetFileAttributesW(entry.c_str(), own | (attributes & kShown));
 }
 
 } // namespace orlo::win32

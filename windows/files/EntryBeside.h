@@ -39,4 +39,7 @@ DWORD setAside(const std::wstring& entry, std::wstring& aside);
 /// into its place would drop.
 void showAs(const std::wstring& old, const std::wstring& replacement);
 
+/// The same where the old entry is gone: `attributes` are those that it had.
+void showWith(const std::wstring& entry, DWORD attributes);
+
 } // namespace orlo::win32

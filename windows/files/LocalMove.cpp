@@ -15,6 +15,7 @@
 #include "windows/files/FolderSearch.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
+#include "windows/support/DebugOutput.h"
 #include "windows/support/WideText.h"
 #include "windows/support/Win32Error.h"
 
@@ -95,19 +96,25 @@ DWORD moveInto(const std::wstring& source, const std::wstring& target, Kind kind
 /// and replaces neither a folder nor a read-only file. A folder that could not be deleted whole is not replaced.
 DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind kind)
 {
-    // A file in the same volume takes the target's place in one step, which replaces a link as the entry it is.
-    if (kind == Kind::file && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+    // A file in the same volume takes the target's place in one step, which replaces a link as the entry it is. It
+    // keeps showing as the target did, hidden or of the system, as a copy over the target does.
+    const DWORD look = GetFileAttributesW(target.c_str());
+    if (kind == Kind::file && MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        showWith(target, look);
         return NO_ERROR;
+    }
     if (!mayActOnEntry(target) || (kind == Kind::folder && !mayDeleteTree(target, TreeRemover::ownCalls)))
         return ERROR_NOT_SUPPORTED;
     std::wstring aside;
     if (const DWORD error = setAside(target, aside))
         return error;
     const DWORD error = moveInto(source, target, kind);
-    if (error == NO_ERROR)
+    if (error == NO_ERROR) {
+        showWith(target, look);
         discard(aside, kind);
-    else
+    } else {
         tryRename(aside, target);
+    }
     return error;
 }
 
@@ -177,8 +184,14 @@ void moveLocalFile(const IURI& source, const IURI& target, bool overwrite, ICopy
         throw CFileError(describe(kMoveFileFailed, {{"%SRC%", shown(from)}, {"%DEST%", shown(to)}})
                          + formatText(" (Code: %d, %s)", error, systemErrorText(error)));
     }
-    if (held)
+    if (!held)
+        return;
+    try {
         held->onCopyProgress(size, size);
+    } catch (...) {
+        // The move has happened, and cannot be told as failed.
+        reportCurrentException(L"A listener failed when a move was done");
+    }
 }
 
 void moveLocalFolder(const IURI& source, const IURI& target, bool overwrite)

@@ -20,9 +20,11 @@ void renameLocalEntry(const IURI& from, const IURI& to, bool replace)
     // one to be moved, which another thread may have set aside already.
     if (replace)
         showAs(target, source);
+    // Both lie in one folder, so what is missing is the source, even where another has put an entry under its name
+    // since.
     if (const DWORD error = tryMoveIntoPlace(source, target, replace ? MOVEFILE_REPLACE_EXISTING : 0)) {
         const bool isMissing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-        throwWin32Error(error, isMissing && showsNoEntry(source) ? &from : &to);
+        throwWin32Error(error, isMissing ? &from : &to);
     }
 }
 

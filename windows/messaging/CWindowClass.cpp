@@ -61,19 +61,6 @@ DWORD waitAnsweringSentMessages(const HANDLE (&objects)[count])
     }
 }
 
-String describeCurrentException()
-{
-    try {
-        throw;
-    } catch (const CException& error) {
-        return error.getDescription();
-    } catch (const std::exception& error) {
-        return String::fromCodePage(error.what());
-    } catch (...) {
-        return L"unknown exception";
-    }
-}
-
 } // namespace
 
 const P<CWindowClass>& CWindowClass::get()
@@ -141,7 +128,7 @@ LRESULT CALLBACK CWindowClass::procedure(HWND handle, UINT message, WPARAM wPara
     try {
         return self.deliver(handle, message, wParam, lParam);
     } catch (...) {
-        outputDebugString(WideText(L"Exception in a message window: " + describeCurrentException() + L"\n").get());
+        reportCurrentException(L"Exception in a message window");
         return 0;
     }
 }

@@ -99,6 +99,24 @@ TEST_F(FullDisk, MovesBetweenVolumesWhatFitsAndChangesTheNamedEntriesOnly)
     EXPECT_EQ(temp.read(L"back"), "moved");
 }
 
+TEST_F(FullDisk, KeepsAFileThatAMoveBetweenVolumesReplacesHidden)
+{
+    const std::vector<std::pair<const char*, std::function<void(const IURI&, const IURI&)>>> moves = {
+        {"the system's move", [&](const IURI& from, const IURI& to) { system.moveFile(from, to, true); }},
+        {"the manager's move", [&](const IURI& from, const IURI& to) { manager.moveFile(from, to, true); }},
+    };
+    for (const auto& [name, move] : moves) {
+        const P<IURI> target = onDrive->write(L"target", "old");
+        const std::wstring path = std::wstring(WideText(onDrive->path(L"target")).get());
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+        move(*temp.write(L"small", "moved"), *target);
+
+        EXPECT_EQ(onDrive->contents(), "target=moved") << name;
+        EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_HIDDEN) << name;
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 TEST_F(FullDisk, MovesAReadOnlyFileBetweenVolumes)
 {
     for (const bool overwrite : {false, true}) {

@@ -45,6 +45,21 @@ TEST_F(Move, ReplacesAReadOnlyFileOnlyWhenAskedAndReportsStartAndEnd)
     EXPECT_EQ(listener->text, "0/3, 3/3, ");
 }
 
+TEST_F(Move, ReportsAMoveAsDoneThoughTheListenerFailsToHearIt)
+{
+    const P<IURI> source = temp.write(L"a", "new");
+    const auto listener = newObject<CProgressLog>();
+    listener->answer = [&] {
+        if (listener->text == "0/3, 3/3, ")
+            throw CError("The listener breaks.");
+        return true;
+    };
+
+    system.moveFile(*source, *temp.uri(L"b"), false, listener.get());
+    EXPECT_EQ(temp.contents(), "b=new");
+    EXPECT_EQ(listener->text, "0/3, 3/3, ");
+}
+
 TEST_F(Move, KeepsBothSidesOfAFileMoveThatFails)
 {
     const P<IURI> source = temp.write(L"a", "1");

@@ -13,9 +13,11 @@
 #include "tests/support/windows/FaultyFiles.h"
 #include "tests/windows/files/LocalFileSystem.h"
 #include "windows/support/Handles.h"
+#include "windows/system/ISystem.h"
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -120,6 +122,25 @@ TEST_F(Replacement, KeepsAReplacedFileHiddenOrOfTheSystem)
         EXPECT_EQ(temp.read(L"g"), "new");
         EXPECT_EQ(attributesOf(L"g") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown);
         setAttributes(L"g", FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
+TEST_F(Replacement, KeepsAFileThatAMoveReplacesHiddenOrOfTheSystem)
+{
+    const std::vector<std::pair<const char*, std::function<void(const IURI&, const IURI&)>>> moves = {
+        {"the system's move", [&](const IURI& from, const IURI& to) { getSystem()->moveFile(from, to, true); }},
+        {"the manager's move", [&](const IURI& from, const IURI& to) { manager.moveFile(from, to, true); }},
+    };
+    for (const auto& [name, move] : moves) {
+        for (const DWORD shown : {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_SYSTEM}}) {
+            const P<IURI> target = temp.write(L"g", "old");
+            setAttributes(L"g", shown);
+            move(*temp.write(L"f", "new"), *target);
+
+            EXPECT_EQ(temp.contents(), "g=new") << name;
+            EXPECT_EQ(attributesOf(L"g") & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), shown) << name;
+            setAttributes(L"g", FILE_ATTRIBUTE_NORMAL);
+        }
     }
 }
 
