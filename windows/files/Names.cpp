@@ -86,9 +86,14 @@ P<IURI> rebaseURI(const IURI& uri, const IURI& fromBase, const IURI& toBase)
     return result;
 }
 
+String makeNumberedName(const String& prefix, std::uint32_t number, const String& suffix)
+{
+    return formatText("%s%08X%s", prefix, number, suffix);
+}
+
 String makeRandomName(const String& prefix, const String& suffix)
 {
-    return formatText("%s%08X%s", prefix, getRandomNumberGenerator()->next(), suffix);
+    return makeNumberedName(prefix, getRandomNumberGenerator()->next(), suffix);
 }
 
 } // namespace orlo::win32

@@ -2,6 +2,8 @@
 
 #include "core/text/String.h"
 
+#include <cstdint>
+
 namespace orlo {
 class IURI;
 }
@@ -13,7 +15,10 @@ String makeValidFileName(const String& name, const String& replacement);
 String makeValidPath(const String& path, const String& replacement, bool keepDriveColon);
 P<IURI> rebaseURI(const IURI& uri, const IURI& fromBase, const IURI& toBase);
 
-/// Eight random hexadecimal digits between the prefix and the suffix.
+/// The number as eight hexadecimal digits between the prefix and the suffix.
+String makeNumberedName(const String& prefix, std::uint32_t number, const String& suffix);
+
+/// Such a name of the next random number.
 String makeRandomName(const String& prefix, const String& suffix);
 
 } // namespace orlo::win32

@@ -37,7 +37,9 @@ DWORD tryCreateNewFile(const std::wstring& path)
 }
 
 /// The parts of a new name, which may lead out of its folder by no separator, nor name a stream of another file by the
-/// colon that marks one.
+/// colon that marks one. Nor may the whole name be one that Windows' ordinary calls read as another: they drop a dot or
+/// a blank at its end and take a device's name for the device, so that other programs could not open what was made.
+/// The digits between the parts play no part in that.
 void requireNameParts(const String& prefix, const String& suffix, const char* method)
 {
     const IString::WideSet leadElsewhere(LR"(\/:)");
@@ -45,6 +47,8 @@ void requireNameParts(const String& prefix, const String& suffix, const char* me
         if ((*part)->findFirstOf(leadElsewhere) != StringPos::npos)
             throw CInvalidArgError(argument, method);
     }
+    if (!keepsItsSpelling(WideText(makeNumberedName(prefix, 0, suffix)).view()))
+        throw CInvalidArgError(L"prefix and suffix", method);
 }
 
 bool parentExists(const IURI& folder)

@@ -142,6 +142,36 @@ TEST_F(Creation, RefusesAPrefixOrSuffixThatWouldLeadOutOfTheFolder)
     EXPECT_EQ(temp.contents(), "a/ a/b/");
 }
 
+TEST_F(Creation, RefusesANameThatWindowsOrdinaryCallsWouldReadAsAnother)
+{
+    temp.write(L"in/kept", "kept");
+    const std::string before = temp.listing();
+    const std::pair<const char*, const char*> misread[] = {
+        {"x", "."},    {"x", " . "}, {"x", "..."},         {"", " "},
+        {"", ".txt "}, {"nul.", ""}, {"Aux .", ".tar.gz"}, {"com1.", "x"},
+    };
+    for (const auto& [prefix, suffix] : misread) {
+        for (const wchar_t* folder : {L"in/", L"missing/"}) {
+            EXPECT_THROW(system.createUniqueFile(*temp.uri(folder), prefix, suffix), CInvalidArgError)
+                << prefix << '|' << suffix;
+            EXPECT_THROW(system.createUniqueFolder(*temp.uri(folder), prefix, suffix), CInvalidArgError)
+                << prefix << '|' << suffix;
+        }
+        EXPECT_THROW(system.createTempFile(prefix, suffix), CInvalidArgError) << prefix << '|' << suffix;
+        EXPECT_THROW(system.createTempFolder(prefix, suffix), CInvalidArgError) << prefix << '|' << suffix;
+    }
+    EXPECT_EQ(temp.listing(), before);
+
+    // A dot or a blank inside the name, and a device's name with more behind it, are the names they spell.
+    getRandomNumberGenerator()->seed(5489);
+    for (const auto& [prefix, suffix] : {std::pair{"a. p-", ". b"}, {"con-p-", ".txt"}}) {
+        const P<IURI> file = system.createUniqueFile(*temp.uri(L"made/"), prefix, suffix);
+        EXPECT_TRUE(system.fileExists(*file)) << prefix << '|' << suffix;
+        EXPECT_TRUE(system.folderExists(*system.createUniqueFolder(*temp.uri(L"made/"), prefix, suffix)));
+    }
+    EXPECT_EQ(contents(), "in/ in/kept=kept made/ made/a. p-N. b/ made/a. p-N. b= made/con-p-N.txt/ made/con-p-N.txt=");
+}
+
 TEST_F(Creation, PassesOverAUniqueNameThatIsTaken)
 {
     for (int round = 0; round < 2; ++round) {
