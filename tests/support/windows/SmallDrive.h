@@ -10,7 +10,9 @@ namespace orlo {
 
 /// A file system of the Wine host's own, of a few bytes, mounted and mapped as a drive for as long as the object lives,
 /// so that a test meets a disk that really fills. Where the host cannot mount one, as without the right to, or on
-/// Windows, there is no drive and `whyMissing` tells why.
+/// Windows, there is no drive and `whyMissing` tells why; the test then skips with that reason. A test that makes one
+/// belongs to a suite whose name begins with "FullDisk": CTest runs those alone, so that no other test sees the drive
+/// come and go, and shows them as skipped when every one of them was.
 class SmallDrive {
 public:
     explicit SmallDrive(std::uint64_t bytes);
