@@ -22,6 +22,9 @@ public:
     {
     }
 
+    /// How long openDisc() tries.
+    std::chrono::milliseconds getOpenTimeout() const { return m_openTimeout; }
+
     /// Tries every half second to open the disc in a drive, blocking the thread, and hands it to createDisc(). Throws
     /// CZORVPPException when the time is up.
     P<IDisc> openDisc(ZORV_HANDLE drive, const IURI& root) const;

@@ -4,6 +4,7 @@
 #include "discaccess/filesystem/CDriveFileSystem.h"
 #include "discaccess/filesystem/CNoDiscFileSystem.h"
 #include "windows/system/IPathes.h"
+#include "windows/time/TickDeadline.h"
 
 namespace zorvpp {
 namespace {
@@ -11,29 +12,6 @@ namespace {
 using orlo::CMutexLock;
 
 constexpr int kCheckTimeoutMs = 1000;
-
-/// Holds a mutex for a scope if no other thread holds it now.
-class [[nodiscard]] TryLock {
-public:
-    explicit TryLock(const orlo::Mutex& mutex)
-        : m_mutex(mutex.get())
-        , m_isHeld(m_mutex->tryLock(0))
-    {
-    }
-    TryLock(const TryLock&) = delete;
-    TryLock& operator=(const TryLock&) = delete;
-    ~TryLock()
-    {
-        if (m_isHeld)
-            m_mutex->unlock();
-    }
-
-    explicit operator bool() const { return m_isHeld; }
-
-private:
-    const P<orlo::IMutex> m_mutex;
-    const bool m_isHeld;
-};
 
 UniqueHandle openDrive(int index)
 {
@@ -64,6 +42,68 @@ CDrive::CDrive(int index, P<CDiscFactory> discFactory)
 
 CDrive::~CDrive() = default;
 
+struct CDrive::Check {
+    explicit Check(orlo::ISignalFactory& signals)
+        : ended(signals.createSignal())
+    {
+    }
+
+    const P<orlo::ISignal> ended;
+    /// What a whole check found, a disc or none. A step of one that must not block finds nothing for others.
+    std::optional<P<IDisc>> found;
+};
+
+/// What a thread that wants to look into the drive finds: the disc open, another thread's check, or its own turn,
+/// which ends when this goes.
+class CDrive::Turn {
+public:
+    explicit Turn(CDrive& drive)
+        : m_drive(drive)
+    {
+        const CMutexLock lock(drive.m_mutex);
+        m_disc = drive.m_disc;
+        if (m_disc)
+            return;
+        if (!drive.m_check)
+            m_mine = drive.m_check = std::make_shared<Check>(*drive.m_signals);
+        else
+            m_other = drive.m_check;
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+    ~Turn()
+    {
+        if (!m_mine)
+            return;
+        {
+            const CMutexLock lock(m_drive.m_mutex);
+            m_drive.m_check.reset();
+        }
+        m_mine->ended->set();
+    }
+
+    /// The disc that the drive has open.
+    const P<IDisc>& disc() const { return m_disc; }
+    bool isMine() const { return m_mine != nullptr; }
+    /// The check that another thread makes.
+    const std::shared_ptr<const Check>& other() const { return m_other; }
+
+    /// The end of a whole check of the caller's own: the drive keeps what it found, and so do those that wait.
+    void finish(const P<IDisc>& disc)
+    {
+        const CMutexLock lock(m_drive.m_mutex);
+        m_drive.m_disc = disc;
+        m_mine->found = disc;
+    }
+
+private:
+    CDrive& m_drive;
+    P<IDisc> m_disc;
+    std::shared_ptr<Check> m_mine;
+    std::shared_ptr<const Check> m_other;
+};
+
 void CDrive::openTray()
 {
     if (!isTrue(ZORV_DriveOpenTray(getHandle())))
@@ -86,13 +126,23 @@ String CDrive::getDriverDescription() const
 
 P<IDisc> CDrive::getDisc()
 {
-    const CMutexLock lock(m_checkMutex);
-    P<IDisc> disc = currentDisc();
-    if (!disc) {
-        disc = openDiscWaiting();
-        setDisc(disc);
+    const orlo::win32::TickDeadline limit(static_cast<DWORD>(longestCheck().count()));
+    for (;;) {
+        Turn turn(*this);
+        if (turn.disc())
+            return turn.disc();
+        if (turn.isMine()) {
+            const P<IDisc> disc = openDiscWaiting();
+            turn.finish(disc);
+            return disc;
+        }
+        // A look of its own would only repeat the other's, which may have tried for ten seconds to open a disc.
+        const Check& other = *turn.other();
+        if (!other.ended->wait(limit.remainingMs()))
+            return nullptr;
+        if (other.found)
+            return *other.found;
     }
-    return disc;
 }
 
 CDrive::Look CDrive::lookForDisc()
@@ -115,12 +165,12 @@ CDrive::Look CDrive::tryOpenDisc()
 template <class Step>
 CDrive::Look CDrive::stepWithoutWaiting(Step step)
 {
-    const TryLock lock(m_checkMutex);
-    if (!lock)
-        return Look::busy;
-    if (currentDisc())
-        return Look::discOpen;
     try {
+        const Turn turn(*this);
+        if (turn.disc())
+            return Look::discOpen;
+        if (!turn.isMine())
+            return Look::busy;
         return step();
     } catch (...) {
         return Look::noDisc;
@@ -166,10 +216,11 @@ P<IDisc> CDrive::openDiscWaiting() const
     }
 }
 
-P<IDisc> CDrive::currentDisc() const
+std::chrono::milliseconds CDrive::longestCheck() const
 {
-    const CMutexLock lock(m_mutex);
-    return m_disc;
+    // The look, the attempts to open a disc, and the pause and attempt that may follow the last failure in their time.
+    return 2 * std::chrono::milliseconds(kCheckTimeoutMs) + m_discFactory->getOpenTimeout()
+        + DiscOpening::kRetryInterval;
 }
 
 void CDrive::setDisc(P<IDisc> disc)

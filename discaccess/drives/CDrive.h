@@ -4,6 +4,10 @@
 #include "discaccess/CBase.h"
 #include "discaccess/discs/CDiscFactory.h"
 #include "discaccess/drives/IDrive.h"
+#include "windows/threads/ISignalFactory.h"
+
+#include <chrono>
+#include <memory>
 
 namespace zorvpp {
 
@@ -32,7 +36,7 @@ public:
 
     /// What one step of a check that must not block found.
     enum class Look {
-        busy,     ///< Another thread is checking the drive: nothing was done.
+        busy,     ///< Another thread looks into the drive: nothing was done.
         noDisc,   ///< There is no disc, or none that can be opened.
         discSeen, ///< The library sees a disc that is not open yet.
         discOpen, ///< The drive has its disc open.
@@ -46,11 +50,16 @@ public:
     DiscOpening startOpening() const { return m_discFactory->startOpening(); }
 
 private:
+    /// A look into the drive, by one thread at a time: others that want the disc meanwhile wait for it to end.
+    struct Check;
+    class Turn;
+
     P<IDisc> openDiscWaiting() const;
-    /// Unless another thread checks the drive or it has its disc open, runs the step; a failure means "no disc".
+    /// Unless another thread looks into the drive or it has its disc open, runs the step; a failure means "no disc".
     template <class Step>
     Look stepWithoutWaiting(Step step);
-    P<IDisc> currentDisc() const;
+    /// How long a thread waits for another's check: as long as one may take.
+    std::chrono::milliseconds longestCheck() const;
     void setDisc(P<IDisc> disc);
 
     const UniqueHandle m_handle;
@@ -58,15 +67,15 @@ private:
     const P<IURI> m_root;
     const String m_revision;
     const P<CDiscFactory> m_discFactory;
+    /// Taken at once, so that a drive manager's step never creates the factory.
+    const P<orlo::ISignalFactory> m_signals = orlo::getSignalFactory();
 
-    /// Lets one thread at a time look for a disc. That can take long, so it guards nothing else: a lookup of another
-    /// drive, which makes this one forget its disc, never waits for it.
-    orlo::Mutex m_checkMutex;
-
+    /// Held for no call of the library.
     orlo::Mutex m_mutex;
     mutable String m_driverDescription;
     P<IDisc> m_disc;
     P<CDriveFileSystem> m_fileSystem;
+    std::shared_ptr<Check> m_check; ///< While a thread looks into the drive.
 };
 
 } // namespace zorvpp

@@ -14,7 +14,8 @@ class IFileSystem;
 class IDrive : public virtual orlo::IBase {
 public:
     /// Whether the drive has a disc open. If it has none it tries to open one, which may take ten seconds; a failure
-    /// means "no disc". A disc that was taken out is noticed only after releaseDisc().
+    /// means "no disc". While another thread tries, it waits for that attempt and answers what it found, rather than
+    /// try again. A disc that was taken out is noticed only after releaseDisc().
     virtual bool checkDisc() = 0;
 
     /// Throws CZORVPPException when the drive refuses.

@@ -15,6 +15,12 @@ public:
 
     /// Once more than the limit has passed since the deadline was made.
     bool hasPassed() const { return isLater(GetTickCount(), m_end); }
+    /// What is left of the limit: none once it has passed.
+    DWORD remainingMs() const
+    {
+        const DWORD now = GetTickCount();
+        return isLater(m_end, now) ? m_end - now : 0;
+    }
 
 private:
     static bool isLater(DWORD tick, DWORD than) { return static_cast<LONG>(tick - than) > 0; }

@@ -2,6 +2,8 @@
 
 #include "discaccess/CZORVPPException.h"
 
+#include <future>
+
 namespace zorvpp {
 namespace {
 
@@ -48,6 +50,26 @@ TEST_F(Drive, ReportsATrayThatWillNotMoveButNotADiscThatWillNotOpen)
     EXPECT_THROW(drive->openTray(), CZORVPPException);
     EXPECT_THROW(drive->closeTray(), CZORVPPException);
     EXPECT_FALSE(drive->checkDisc());
+}
+
+TEST_F(Drive, AThreadThatWantsTheDiscWhileAnotherTriesToOpenItTakesWhatThatAttemptFinds)
+{
+    const P<IDrive> drive = newObject<CDrive>(0, newObject<CDiscFactory>(2s));
+    for (const int failures : {3, ZORV_STANDIN_ALWAYS}) {
+        SCOPED_TRACE(failures);
+        ZORV_StandInReset();
+        insert(L"blank");
+        drive->releaseDisc();
+        ZORV_StandInFail("ZORV_DriveOpenDisc", 0, failures);
+        std::future<P<IDisc>> first = std::async(std::launch::async, [&] { return drive->getDisc(); });
+        while (ZORV_StandInCountCalls("ZORV_DriveOpenDisc") == 0)
+            SwitchToThread();
+
+        const P<IDisc> second = drive->getDisc();
+        EXPECT_EQ(second.get(), first.get().get());
+        EXPECT_EQ(second != nullptr, failures != ZORV_STANDIN_ALWAYS);
+        EXPECT_EQ(ZORV_StandInCountCalls("ZORV_DriveCheckDisc"), 1) << "the second thread tried again";
+    }
 }
 
 TEST_F(Drive, ListsTheSpeedsForItsDisc)
