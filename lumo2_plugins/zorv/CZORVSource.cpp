@@ -94,6 +94,8 @@ void CZORVSource::open()
 
 P<zorvpp::IDrive> CZORVSource::joinOrStartAttempt(std::optional<win32::TickDeadline>& deadline)
 {
+    // A close that came while this open waited with an attempt that found no disc, and so applies to its own.
+    bool isClosed = false;
     for (;;) {
         LogLines log(*m_host);
         const CMutexLock lock(m_mutex);
@@ -102,32 +104,38 @@ P<zorvpp::IDrive> CZORVSource::joinOrStartAttempt(std::optional<win32::TickDeadl
         if (!m_attempt) {
             startOpening(log);
             m_attempt = std::make_shared<Attempt>(std::this_thread::get_id());
+            m_attempt->isClosed = isClosed;
             return m_drive;
         }
         if (m_attempt->thread == std::this_thread::get_id())
             throw CLUMOError("CZORVSource::open() - called while the source waits for its disc");
         // An open from before a close shares the attempt's outcome; one from after it follows with its own attempt.
+        // Where the attempt found no disc, the open's own wait may not be over: it goes on with an attempt of its own.
         const std::shared_ptr<const Attempt> other = m_attempt;
         const bool followsClose = other->isClosed;
         awaitEnd(other, startWait(deadline));
-        if (!followsClose) {
+        if (!followsClose && !other->hasFoundNoDisc) {
             if (other->failure)
                 std::rethrow_exception(other->failure);
             return nullptr;
         }
+        isClosed = !followsClose && other->isClosed;
     }
 }
 
 void CZORVSource::makeAttempt(zorvpp::IDrive& drive, std::optional<win32::TickDeadline>& deadline)
 {
     LogLines log(*m_host);
+    bool hasFoundDisc = false;
     std::exception_ptr failure;
     try {
-        finishOpening(waitForDisc(drive, startWait(deadline)), log);
+        P<zorvpp::IDisc> disc = waitForDisc(drive, startWait(deadline));
+        hasFoundDisc = disc != nullptr;
+        finishOpening(std::move(disc), log);
     } catch (...) {
         failure = std::current_exception();
     }
-    endAttempt(failure, log);
+    endAttempt(failure, hasFoundDisc, log);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -244,7 +252,7 @@ void CZORVSource::finishOpening(P<zorvpp::IDisc> disc, LogLines& log)
     m_disc = std::move(disc);
 }
 
-void CZORVSource::endAttempt(std::exception_ptr failure, LogLines& log)
+void CZORVSource::endAttempt(std::exception_ptr failure, bool hasFoundDisc, LogLines& log)
 {
     // Neither the source nor its drive keeps a disc that it could not play. The attempt, which is this thread's, keeps
     // the drive as it is, and the library hears of the disc with no lock of the source held.
@@ -252,6 +260,7 @@ void CZORVSource::endAttempt(std::exception_ptr failure, LogLines& log)
         m_drive->releaseDisc();
     const CMutexLock lock(m_mutex);
     m_attempt->failure = std::move(failure);
+    m_attempt->hasFoundNoDisc = !hasFoundDisc;
     if (m_attempt->isClosed)
         closeStream(log);
     m_attempt.reset();

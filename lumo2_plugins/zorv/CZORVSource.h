@@ -22,12 +22,14 @@ namespace lumo2::zorv {
 ///
 /// Whatever touches the stream holds the source's mutex, but not while `open` waits for the disc: a query or a read
 /// meanwhile finds the source not open yet, a close takes effect once the wait is over, as if it had come after the
-/// `open`, and another `open` waits for the same disc and shares the outcome; an `open` after such a close waits for
-/// that attempt to end and then makes its own. However it waits, an `open` throws CLUMOError once a disc wait's limit
-/// has passed since it began to wait. An `open` that a host's window procedure or timer makes within another wait on
-/// the same thread looks once, for a disc or for the other attempt's end, and throws CLUMOError where it finds
-/// neither; one of the very source that waits throws CLUMOError at once. A failed `open` holds no disc. The getters
-/// and properties never wait. The host's logger is called with no lock of the source held.
+/// `open`, and another `open` waits for the same disc and shares the outcome, unless that attempt found no disc: then
+/// it goes on to wait with an attempt of its own. An `open` after such a close waits for that attempt to end and then
+/// makes its own. However it waits, an `open` throws CLUMOError once a disc wait's limit has passed since it began to
+/// wait and the drive's check under way then is over (a drive that sees a disc tries for ten seconds to open it). An
+/// `open` that a host's window procedure or timer makes within another wait on the same thread looks once, for a disc
+/// or for the other attempt's end, and throws CLUMOError where it finds neither; one of the very source that waits
+/// throws CLUMOError at once. A failed `open` holds no disc. The getters and properties never wait. The host's logger
+/// is called with no lock of the source held.
 class CZORVSource final : public orlo::CObject, public virtual common::IAudioSource {
 public:
     /// Copies the URI (see TrackURI.h), and touches no drive.
@@ -74,6 +76,7 @@ private:
         const std::thread::id thread; ///< The one that waits.
         bool isClosed = false;        ///< A close came meanwhile; it is carried out when the wait is over.
         std::exception_ptr failure;   ///< What the attempt came to, once it is over.
+        bool hasFoundNoDisc = false;  ///< Once it is over: it came to no disc, which its joiners go on to wait for.
     };
 
     /// Returns the drive if this `open` is to wait for its disc, null if it is done.
@@ -85,7 +88,7 @@ private:
     void startOpening(LogLines& log);
     /// After it, under the mutex: the stream and the converter. The disc is kept only once both are there.
     void finishOpening(orlo::P<zorvpp::IDisc> disc, LogLines& log);
-    void endAttempt(std::exception_ptr failure, LogLines& log);
+    void endAttempt(std::exception_ptr failure, bool hasFoundDisc, LogLines& log);
     void closeStream(LogLines& log);
     /// Under the mutex, which it lets go meanwhile. Throws CLUMOError at the deadline.
     void awaitEnd(const std::shared_ptr<const Attempt>& attempt, const orlo::win32::TickDeadline& deadline);

@@ -423,6 +423,39 @@ TEST(HostThreads, AnOpenThatJoinsAnotherThreadsSlowAttemptEndsAtItsOwnLimit)
     ZORV_StandInDelay("ZORV_DriveCheckDisc", 0);
 }
 
+TEST_F(HostThread, AnOpenThatGoesOnAfterTheAttemptItJoinedFoundNoDiscKeepsACloseThatCameMeanwhile)
+{
+    ModuleImage(library.get()).replaceImport("GetTickCount", fastClock);
+    const P<IAudioSource> source = createSource("file:///Q:/Track01.cda");
+    const DWORD began = fastClock();
+    std::future<std::string> first = std::async(std::launch::async, [&] { return failureOfOpen(*source); });
+    // So that the second open's own wait is far from over when the first one's ends.
+    while (fastClock() - began < kDiscWaitMs / 2)
+        Sleep(1);
+    static win32::KernelHandle joined;
+    joined = win32::KernelHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    std::future<std::string> second = std::async(std::launch::async, [&] {
+        // The timer ticks only once the open waits, with the first one's attempt.
+        const TIMERPROC tell = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+            KillTimer(nullptr, timer);
+            SetEvent(joined.get());
+        };
+        SetTimer(nullptr, 0, 10, tell);
+        return failureOfOpen(*source);
+    });
+    ASSERT_EQ(WaitForSingleObject(joined.get(), 5'000), WAIT_OBJECT_0);
+
+    source->close();
+    EXPECT_EQ(watched(first), kNoDisc);
+    ZORV_StandInInsert(L"Q:", disc.items().c_str());
+    EXPECT_EQ(watched(second), kNothingThrown) << "the second open waits its own time";
+    EXPECT_FALSE(source->isOpen()) << "the close came after both opens";
+    const std::vector<std::string> log = host->takeLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "2: CZORVSource: file:///Q:/Track01.cda opened");
+    EXPECT_EQ(log.back(), "2: CZORVSource: file:///Q:/Track01.cda closed");
+}
+
 TEST(HostThreads, AHostTimerThatOpensASourceAtEveryTickOfAWaitStartsNoWaitWithinTheOpen)
 {
     const StandInDrives drives(L"P:|Q:");
