@@ -2,8 +2,8 @@
 // the processor that the program was built for, so that the tables of two builds can be put together.
 //
 // One option is its own: --input_bytes=N sets the size of the text inputs, by default a megabyte. The program fails
-// when the filter matches no case, when it takes one work of a case without the other, or when a table would come out
-// empty.
+// when the filter matches no case, when it takes one work of a case without the other, when a table would come out
+// empty, or when the inputs do not fit in memory.
 
 #include "benchmarks/Case.h"
 #include "benchmarks/Inputs.h"
@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -24,6 +26,8 @@ namespace {
 
 constexpr std::string_view kInputBytesOption = "--input_bytes=";
 constexpr std::size_t kKilobyte = 1'000;
+/// A growth case makes an input kGrowth times the size, whose length must still be a number.
+constexpr std::size_t kMaxInputBytes = std::numeric_limits<std::size_t>::max() / kGrowth;
 
 /// Why no table, or not the whole of one, can be printed.
 class TableError : public std::runtime_error {
@@ -111,8 +115,9 @@ std::string sizeText(std::size_t bytes)
     return std::to_string(bytes) + " bytes";
 }
 
-/// Takes --input_bytes out of the arguments. Empty when its value is no positive number.
-std::optional<std::size_t> takeInputBytes(int& count, char** arguments)
+/// Takes --input_bytes out of the arguments. Empty when its value, which `given` then holds, is no number from 1 to
+/// kMaxInputBytes.
+std::optional<std::size_t> takeInputBytes(int& count, char** arguments, std::string_view& given)
 {
     std::size_t bytes = kMegabyte;
     char** const end = std::remove_if(arguments + 1, arguments + count, [&](const char* argument) {
@@ -120,8 +125,9 @@ std::optional<std::size_t> takeInputBytes(int& count, char** arguments)
         if (!text.starts_with(kInputBytesOption))
             return false;
         const std::string_view value = text.substr(kInputBytesOption.size());
+        given = value;
         const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
-        if (error != std::errc() || stop != value.data() + value.size())
+        if (error != std::errc() || stop != value.data() + value.size() || bytes > kMaxInputBytes)
             bytes = 0;
         return true;
     });
@@ -137,9 +143,11 @@ int main(int count, char** arguments)
     using namespace benchmarks;
 
     benchmark::Initialize(&count, arguments);
-    const std::optional<std::size_t> inputBytes = takeInputBytes(count, arguments);
+    std::string_view given;
+    const std::optional<std::size_t> inputBytes = takeInputBytes(count, arguments, given);
     if (!inputBytes) {
-        std::fprintf(stderr, "%s: --input_bytes takes a number of bytes above 0\n", arguments[0]);
+        std::fprintf(stderr, "%s: cannot take --input_bytes=%.*s: it takes a whole number of bytes from 1 to %zu\n",
+                     arguments[0], static_cast<int>(given.size()), given.data(), kMaxInputBytes);
         return 1;
     }
     if (benchmark::ReportUnrecognizedArguments(count, arguments))
@@ -158,6 +166,12 @@ int main(int count, char** arguments)
         }
     } catch (const TableError& error) {
         std::fprintf(stderr, "%s: %s\n", arguments[0], error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(
+            stderr,
+            "%s: cannot take --input_bytes=%zu: its inputs, %zu bytes for the growth cases, do not fit in memory\n",
+            arguments[0], *inputBytes, kGrowth * *inputBytes);
         return 1;
     }
 }
