@@ -107,6 +107,7 @@ void CJsonValueStore::load(IInStream& source)
     m_map = asSettings(newObject<CJsonParser>()->parse(text));
     m_file.reset();
     m_level = 1;
+    m_unsaved = std::make_shared<bool>(true);
 }
 
 void CJsonValueStore::store(IOutStream& target) const
@@ -118,6 +119,7 @@ void CJsonValueStore::setString(const String& name, const String& value)
 {
     require(ValueStoreMode::write);
     m_map->setString(name, value);
+    changed();
 }
 
 void CJsonValueStore::setInt32(const String& name, int value)
@@ -129,12 +131,14 @@ void CJsonValueStore::setInt64(const String& name, std::int64_t value)
 {
     require(ValueStoreMode::write);
     m_map->setInt64(name, value);
+    changed();
 }
 
 void CJsonValueStore::setBool(const String& name, bool value)
 {
     require(ValueStoreMode::write);
     m_map->setBool(name, value);
+    changed();
 }
 
 void CJsonValueStore::setDouble(const String& name, double value)
@@ -142,6 +146,7 @@ void CJsonValueStore::setDouble(const String& name, double value)
     require(ValueStoreMode::write);
     checkFinite(value, "CJsonValueStore::setDouble");
     m_map->setDouble(name, value);
+    changed();
 }
 
 void CJsonValueStore::setBinary(const String& name, const IMemoryBlock& value)
@@ -207,8 +212,11 @@ P<IValueStore> CJsonValueStore::openKey(const String& name, ValueStoreMode mode)
         checkRoomForKey(m_level, "CJsonValueStore::openKey");
         key = newObject<CVariantMap>();
         m_map->set(name, key);
+        changed();
     }
-    return newObject<CJsonValueStore>(key, mode, m_level + 1);
+    const auto child = newObject<CJsonValueStore>(key, mode, m_level + 1);
+    child->m_unsaved = m_unsaved;
+    return child;
 }
 
 bool CJsonValueStore::hasValue(const String& name) const
@@ -235,6 +243,7 @@ void CJsonValueStore::deleteValue(const String& name)
 {
     require(ValueStoreMode::write);
     m_map->remove(name);
+    changed();
 }
 
 void CJsonValueStore::deleteKey(const String& name)
@@ -245,17 +254,24 @@ void CJsonValueStore::deleteKey(const String& name)
 void CJsonValueStore::flush()
 {
     require(ValueStoreMode::write);
-    if (!m_file)
+    if (!m_file || !*m_unsaved)
         return;
     const P<IReplacementStream> target = openReplacement(*m_file, true);
     store(*target);
     target->commit();
+    *m_unsaved = false;
 }
 
 void CJsonValueStore::reload()
 {
-    if (m_file && includes(m_mode, ValueStoreMode::read))
-        m_map = asSettings(parseIfPresent(*m_file));
+    if (!m_file || !includes(m_mode, ValueStoreMode::read))
+        return;
+    // A file that is no JSON lacks what the store holds.
+    changed();
+    const P<IVariant> document = parseIfPresent(*m_file);
+    m_map = asSettings(document);
+    // Keys opened before go on with the old tree, whose changes no longer reach the file.
+    m_unsaved = std::make_shared<bool>(!cast<CVariantMap>(document));
 }
 
 void CJsonValueStore::assignTo(IValueStore& target) const

@@ -6,10 +6,13 @@
 #include "data/stores/IValueStore.h"
 #include "data/variants/CVariantMap.h"
 
+#include <memory>
+
 namespace orlo {
 
 /// Settings in a JSON file: one object in UTF-8, whose members that are objects are the keys. Only `flush` of the root
-/// store writes the file, and one that fails leaves the old file whole.
+/// store writes the file, and only when the file may lack some of what the store holds; one that fails leaves the old
+/// file whole.
 ///
 /// Values and keys share their names, so `hasValue`, `getValueNames` and both ways of deleting take in every member.
 /// Writing without write access, and reading anything but a string without read access, throw CFileAccessDeniedError.
@@ -60,11 +63,14 @@ public:
 private:
     void require(ValueStoreMode access) const;
     [[noreturn]] void deny(ValueStoreMode access) const;
+    void changed() { *m_unsaved = true; }
 
     ValueStoreMode m_mode;
     P<IURI> m_file;
     P<CVariantMap> m_map;
     int m_level;
+    /// Whether the file may lack some of the tree, shared by all the stores over it.
+    std::shared_ptr<bool> m_unsaved = std::make_shared<bool>(true);
 };
 
 } // namespace orlo

@@ -13,7 +13,8 @@ class XmlFile;
 class XmlKey;
 
 /// Settings in an XML file: values are attributes, keys are child elements. Every change writes the file at once; when
-/// that fails, the change stays in memory and the old file whole. The mode is not checked.
+/// that fails, the change stays in memory and the old file whole, and `flush` tries again. A `flush` that finds nothing
+/// unsaved writes nothing. The mode is not checked.
 ///
 /// What the file could not give back throws CInvalidArgError and changes nothing: a name that is no XML name once it is
 /// escaped, a text with U+0000, a double that is not finite. A getter throws CParseError for a text that is not the

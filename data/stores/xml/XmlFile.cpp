@@ -77,24 +77,29 @@ void XmlFile::read()
 {
     if (m_uri->isEmpty())
         return;
-    if (const P<IInStream> source = openIfPresent(*m_uri))
+    // A file that is gone, or that is no XML, lacks what the document holds.
+    m_unsaved = m_unsaved || holdsAnything();
+    if (const P<IInStream> source = openIfPresent(*m_uri)) {
         adopt(parse(*source));
+        m_unsaved = false;
+    }
 }
 
 void XmlFile::commit()
 {
-    m_modified = true;
+    m_unsaved = true;
     flush();
 }
 
-void XmlFile::flush() const
+void XmlFile::flush()
 {
-    if (!m_modified || m_uri->isEmpty())
+    if (!m_unsaved || m_uri->isEmpty())
         return;
     const std::string text = print(*m_document->RootElement());
     const P<IReplacementStream> target = openReplacement(*m_uri, true);
     target->write(text.data(), static_cast<int>(text.size()));
     target->commit();
+    m_unsaved = false;
 }
 
 void XmlFile::adopt(std::unique_ptr<TiXmlDocument> document)
@@ -103,6 +108,12 @@ void XmlFile::adopt(std::unique_ptr<TiXmlDocument> document)
         document->InsertEndChild(TiXmlElement("valuestore"));
     m_root = std::make_shared<XmlKey>(*document->RootElement());
     m_document = std::move(document);
+}
+
+bool XmlFile::holdsAnything() const
+{
+    const TiXmlElement& root = *m_document->RootElement();
+    return root.FirstAttribute() || root.FirstChildElement();
 }
 
 } // namespace orlo

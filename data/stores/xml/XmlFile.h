@@ -24,16 +24,18 @@ public:
 
     /// Notes that the document has changed, and writes it.
     void commit();
-    /// Writes the document if it has ever changed. The old file stays whole until the new one is complete.
-    void flush() const;
+    /// Writes the document if the file may lack some of it, and writes nothing otherwise. The old file stays whole
+    /// until the new one is complete.
+    void flush();
 
 private:
     void adopt(std::unique_ptr<TiXmlDocument> document);
+    bool holdsAnything() const;
 
     PC<IURI> m_uri;
     std::unique_ptr<TiXmlDocument> m_document;
     std::shared_ptr<XmlKey> m_root;
-    bool m_modified = false;
+    bool m_unsaved = false;
 };
 
 } // namespace orlo

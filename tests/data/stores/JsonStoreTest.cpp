@@ -10,6 +10,7 @@
 #include "tests/support/StreamBytes.h"
 
 #include <cmath>
+#include <functional>
 
 namespace orlo {
 namespace {
@@ -46,6 +47,75 @@ TEST_F(JsonStore, KeepsTheOldFileWhenAWriteFails)
         failWritesAt(std::nullopt);
         store->flush();
         EXPECT_EQ(readFile(), saved) << failAt;
+    }
+}
+
+// A flush writes exactly when the file may lack some of the store: as read, or once saved, the file holds it all.
+TEST_F(JsonStore, FlushesOnlyWhatTheFileLacks)
+{
+    const std::string file = R"({"a":1,"k":{}})";
+    const struct {
+        const char* when;
+        std::function<P<IValueStore>()> open;
+        bool writes;
+    } cases[] = {
+        {"as read", [&] { return openWith(file); }, false},
+        {"once saved",
+         [&] {
+             const P<IValueStore> store = openWith(file);
+             store->setInt32("a", 2);
+             store->flush();
+             return store;
+         },
+         false},
+        {"after a change",
+         [&] {
+             const P<IValueStore> store = openWith(file);
+             store->deleteValue("missing");
+             return store;
+         },
+         true},
+        {"after a change through a key",
+         [&] {
+             const P<IValueStore> store = openWith(file);
+             store->openKey("k", readWrite)->setBool("b", true);
+             return store;
+         },
+         true},
+        {"after a key was made",
+         [&] {
+             const P<IValueStore> store = openWith(file);
+             store->openKey("new", readWrite);
+             return store;
+         },
+         true},
+        {"with no file",
+         [&] {
+             removeFile();
+             return open();
+         },
+         true},
+        {"over an array", [&] { return openWith("[1]"); }, true},
+        {"without reading",
+         [&] {
+             writeFile(file);
+             return open(write);
+         },
+         true},
+        {"after a reload that failed",
+         [&] {
+             const P<IValueStore> store = openWith(file);
+             writeFile("{");
+             EXPECT_THROW(store->reload(), CParseError);
+             return store;
+         },
+         true},
+    };
+    for (const auto& [when, openStore, writes] : cases) {
+        const P<IValueStore> store = openStore();
+        failWritesAt(0);
+        EXPECT_EQ(descriptionOf<CError>([&] { store->flush(); }) != "(nothing was thrown)", writes) << when;
+        failWritesAt(std::nullopt);
     }
 }
 

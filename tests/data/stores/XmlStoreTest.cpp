@@ -67,6 +67,39 @@ TEST_F(XmlStore, KeepsTheOldFileWhenAWriteFails)
     }
 }
 
+// A flush writes exactly when the file may lack some of the store: one that every change has saved lacks nothing.
+TEST_F(XmlStore, FlushesOnlyWhatTheFileLacks)
+{
+    const std::string file = "<r a='1'><k/></r>";
+    const auto failsToFlush = [&](IValueStore& store) {
+        failWritesAt(0);
+        const bool failed = descriptionOf<CError>([&] { store.flush(); }) != "(nothing was thrown)";
+        failWritesAt(std::nullopt);
+        return failed;
+    };
+
+    const P<IValueStore> store = openWith(file);
+    EXPECT_FALSE(failsToFlush(*store));
+    store->openKey("k", readWrite)->setInt32("b", 2);
+    EXPECT_FALSE(failsToFlush(*store));
+
+    failWritesAt(0);
+    EXPECT_THROW(store->setInt32("c", 3), CError);
+    EXPECT_TRUE(failsToFlush(*store));
+    store->flush();
+    EXPECT_FALSE(failsToFlush(*store));
+
+    // A file that is gone or broken lacks it all.
+    removeFile();
+    store->reload();
+    EXPECT_TRUE(failsToFlush(*store));
+    writeFile("<r");
+    EXPECT_THROW(store->reload(), CParseError);
+    EXPECT_TRUE(failsToFlush(*store));
+    store->flush();
+    EXPECT_EQ(open()->getInt32("c", 0), 3);
+}
+
 TEST_F(XmlStore, KeepsTheRootOfAFileAndNothingAroundIt)
 {
     openWith("<?xml version=\"1.0\"?><!-- note --><config a='1'><k/><k/></config>")->deleteValue("missing");

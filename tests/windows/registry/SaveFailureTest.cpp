@@ -101,10 +101,11 @@ TEST(SaveFailure, LeavesOneWholeFileWhenTwoStoresSaveItAtOnce)
     StartingLine start(2);
     const auto save = [&](int value) {
         const P<IValueStore> store = newObject<CJsonValueStore>(*file, ValueStoreMode::readWrite);
-        store->setString("text", std::string(100'000, static_cast<char>('a' + value)).c_str());
+        const std::string text(100'000, static_cast<char>('a' + value));
         start.arriveAndWait();
         for (int round = 0; round < 20; ++round) {
             try {
+                store->setString("text", text.c_str());
                 store->flush();
             } catch (const CError&) {
                 // Windows may refuse to replace a file that the other thread is replacing; that costs nothing.
