@@ -7,6 +7,7 @@
 #include "core/text/StringConversions.h"
 #include "data/json/CJsonParser.h"
 #include "data/json/CJsonPrinter.h"
+#include "data/stores/StoreCopy.h"
 #include "data/stores/StoreSupport.h"
 #include "data/streams/IReplacementStream.h"
 #include "data/text/CTextFileReader.h"
@@ -45,28 +46,22 @@ void writeText(const String& text, IOutStream& target)
     target.flush();
 }
 
-void assignMembers(const CVariantMap& map, IValueStore& target);
-
-void assignMember(const String& name, const IVariant* value, IValueStore& target)
+void copyMembers(const CVariantMap& map, StoreCopy& copy)
 {
-    if (const auto* integer = cast<CVariantInt64>(value))
-        target.setInt64(name, integer->getValue());
-    else if (const auto* natural = cast<CVariantUInt64>(value))
-        target.setInt64(name, static_cast<std::int64_t>(natural->getValue()));
-    else if (const auto* text = cast<CVariantString>(value))
-        target.setString(name, text->getValue());
-    else if (const auto* number = cast<CVariantDouble>(value))
-        target.setDouble(name, number->getValue());
-    else if (const auto* truth = cast<CVariantBoolean>(value))
-        target.setBool(name, truth->getValue());
-    else if (const auto* map = cast<CVariantMap>(value))
-        assignMembers(*map, *openTargetKey(target, name, ValueStoreMode::readWrite));
-}
-
-void assignMembers(const CVariantMap& map, IValueStore& target)
-{
-    for (const auto& [name, value] : map.getEntries())
-        assignMember(name, value.get(), target);
+    for (const auto& [name, value] : map.getEntries()) {
+        if (const auto* integer = cast<CVariantInt64>(value))
+            copy.addValue(name, integer->getValue());
+        else if (const auto* natural = cast<CVariantUInt64>(value))
+            copy.addValue(name, static_cast<std::int64_t>(natural->getValue()));
+        else if (const auto* text = cast<CVariantString>(value))
+            copy.addValue(name, text->getValue());
+        else if (const auto* number = cast<CVariantDouble>(value))
+            copy.addValue(name, number->getValue());
+        else if (const auto* truth = cast<CVariantBoolean>(value))
+            copy.addValue(name, truth->getValue());
+        else if (const auto* key = cast<CVariantMap>(value))
+            copyMembers(*key, copy.addKey(name));
+    }
 }
 
 template <class Filter>
@@ -276,8 +271,22 @@ void CJsonValueStore::reload()
 
 void CJsonValueStore::assignTo(IValueStore& target) const
 {
-    // The target may be a part of this very tree.
-    assignMembers(*newObject<CVariantMap>(*m_map), target);
+    StoreCopy copy;
+    copyMembers(*m_map, copy);
+    copy.writeTo(target, *this, "CJsonValueStore::assignTo");
+}
+
+void CJsonValueStore::checkValue(const String&, const StoredValue& value, int) const
+{
+    if (const auto* number = std::get_if<double>(&value))
+        checkFinite(*number, "CJsonValueStore::setDouble");
+    else if (std::holds_alternative<P<IMemoryBlock>>(value))
+        throw CException("Not implemented");
+}
+
+void CJsonValueStore::checkKey(const String&, int depth) const
+{
+    checkRoomForKey(m_level + depth, "CJsonValueStore::openKey");
 }
 
 void CJsonValueStore::require(ValueStoreMode access) const

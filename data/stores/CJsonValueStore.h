@@ -3,6 +3,7 @@
 #include "core/io/IURI.h"
 #include "core/object/CObject.h"
 #include "data/json/JsonLayout.h"
+#include "data/stores/ICopyTarget.h"
 #include "data/stores/IValueStore.h"
 #include "data/variants/CVariantMap.h"
 
@@ -17,7 +18,7 @@ namespace orlo {
 /// Values and keys share their names, so `hasValue`, `getValueNames` and both ways of deleting take in every member.
 /// Writing without write access, and reading anything but a string without read access, throw CFileAccessDeniedError.
 /// The store holds no bytes and no double that is not finite, and it never touches `found`.
-class CJsonValueStore final : public CObject, public virtual IValueStore {
+class CJsonValueStore final : public CObject, public virtual IValueStore, public virtual ICopyTarget {
 public:
     /// The root store. It reads the file if that exists and the mode allows, and throws what the parser throws.
     CJsonValueStore(const IURI& uri, ValueStoreMode mode);
@@ -59,6 +60,9 @@ public:
     void reload() override;
     /// Skips arrays and nulls.
     void assignTo(IValueStore& target) const override;
+
+    void checkValue(const String& name, const StoredValue& value, int depth) const override;
+    void checkKey(const String& name, int depth) const override;
 
 private:
     void require(ValueStoreMode access) const;

@@ -73,29 +73,27 @@ void CXmlValueStore::store(IOutStream&) const
 
 void CXmlValueStore::setString(const String& name, const String& value)
 {
-    key().setAttribute(escapeName(name), value);
-    m_file->commit();
+    setValue(name, value);
 }
 
 void CXmlValueStore::setInt32(const String& name, int value)
 {
-    setString(name, int32ToString(value));
+    setValue(name, value);
 }
 
 void CXmlValueStore::setInt64(const String& name, std::int64_t value)
 {
-    setString(name, int64ToString(value));
+    setValue(name, value);
 }
 
 void CXmlValueStore::setBool(const String& name, bool value)
 {
-    setString(name, value ? "true" : "false");
+    setValue(name, value);
 }
 
 void CXmlValueStore::setDouble(const String& name, double value)
 {
-    checkFinite(value, "CXmlValueStore::setDouble");
-    setString(name, doubleToString(value));
+    setValue(name, value);
 }
 
 void CXmlValueStore::setBinary(const String&, const IMemoryBlock&)
@@ -105,7 +103,7 @@ void CXmlValueStore::setBinary(const String&, const IMemoryBlock&)
 
 void CXmlValueStore::setBinary(const String& name, const void* data, int count)
 {
-    setString(name, base64Encode(static_cast<const std::uint8_t*>(data), count));
+    setValue(name, base64Encode(static_cast<const std::uint8_t*>(data), count));
 }
 
 String CXmlValueStore::getString(const String& name, const String& defaultValue, bool* found) const
@@ -201,6 +199,43 @@ void CXmlValueStore::reload()
 void CXmlValueStore::assignTo(IValueStore&) const
 {
     throw CMethodNotImplementedError("CXmlValueStore::assignTo", this);
+}
+
+void CXmlValueStore::checkValue(const String& name, const StoredValue& value, int) const
+{
+    XmlKey::checkAttribute(escapeName(name), textOf(value));
+}
+
+void CXmlValueStore::checkKey(const String& name, int depth) const
+{
+    checkRoomForKey(m_level + depth, "CXmlValueStore::openKey");
+    XmlKey::checkChildName(escapeName(name));
+}
+
+String CXmlValueStore::textOf(const StoredValue& value) const
+{
+    struct Text {
+        const CXmlValueStore& store;
+
+        String operator()(const String& text) const { return text; }
+        String operator()(int number) const { return int32ToString(number); }
+        String operator()(std::int64_t number) const { return int64ToString(number); }
+        String operator()(bool truth) const { return truth ? "true" : "false"; }
+        String operator()(double number) const
+        {
+            checkFinite(number, "CXmlValueStore::setDouble");
+            return doubleToString(number);
+        }
+        String operator()(const P<IMemoryBlock>&) const { throw CMethodNotImplementedError({}, &store); }
+    };
+    return std::visit(Text{*this}, value);
+}
+
+void CXmlValueStore::setValue(const String& name, const StoredValue& value)
+{
+    const String text = textOf(value);
+    key().setAttribute(escapeName(name), text);
+    m_file->commit();
 }
 
 XmlKey& CXmlValueStore::key() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/object/CObject.h"
+#include "data/stores/ICopyTarget.h"
 #include "data/stores/IValueStore.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ class XmlKey;
 /// escaped, a text with U+0000, a double that is not finite. A getter throws CParseError for a text that is not the
 /// number asked for. The store of a key that was deleted, or that `reload` replaced, throws CInvalidObjectStateError.
 /// The store lacks `load`, `store`, `assignTo` and the `setBinary` that takes a block.
-class CXmlValueStore final : public CObject, public virtual IValueStore {
+class CXmlValueStore final : public CObject, public virtual IValueStore, public virtual ICopyTarget {
 public:
     /// The root store. It reads the file if that exists, and throws CParseError when it is no XML.
     CXmlValueStore(const IURI& uri, ValueStoreMode mode);
@@ -63,7 +64,14 @@ public:
     void reload() override;
     void assignTo(IValueStore& target) const override;
 
+    void checkValue(const String& name, const StoredValue& value, int depth) const override;
+    void checkKey(const String& name, int depth) const override;
+
 private:
+    /// The text of a value in the file. Throws for what the file cannot hold.
+    String textOf(const StoredValue& value) const;
+    void setValue(const String& name, const StoredValue& value);
+
     XmlKey& key() const;
     std::optional<String> findText(const String& name, bool* found) const;
 

@@ -60,7 +60,8 @@ public:
     /// Reads the store's file again. After a failure here or in `load` the store holds what it held before.
     virtual void reload() = 0;
 
-    /// Copies every value and key into `target`, which it does not flush.
+    /// Copies every value and key into `target`, which it does not flush. The library's stores read all of themselves
+    /// first, and a target of the library's that cannot take all of it refuses it before anything is written.
     virtual void assignTo(IValueStore& target) const = 0;
 };
 

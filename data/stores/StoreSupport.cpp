@@ -16,14 +16,6 @@ P<IConstEnum> enumerateNames(std::span<const String> names)
     return array->getConstEnum();
 }
 
-P<IValueStore> openTargetKey(IValueStore& target, const String& name, ValueStoreMode mode)
-{
-    P<IValueStore> key = target.openKey(name, mode);
-    if (!key)
-        throw CError("The target store refused the key '" + name + "'.");
-    return key;
-}
-
 void checkFinite(double value, const char* method)
 {
     if (!std::isfinite(value))

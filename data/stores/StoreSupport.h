@@ -20,9 +20,6 @@ std::optional<T> reportFound(std::optional<T> value, bool* found)
 
 P<IConstEnum> enumerateNames(std::span<const String> names);
 
-/// Opens the key of `target` into which `assignTo` copies. Throws CError when the target gives none.
-P<IValueStore> openTargetKey(IValueStore& target, const String& name, ValueStoreMode mode);
-
 /// Throws CInvalidArgError for an infinity or a NaN, which no settings file can hold.
 void checkFinite(double value, const char* method);
 

@@ -7,6 +7,7 @@
 #include "core/memory/CMemoryBlock.h"
 #include "core/object/Cast.h"
 #include "core/text/FormatText.h"
+#include "data/stores/StoreCopy.h"
 #include "data/stores/StoreSupport.h"
 #include "windows/registry/RegistryKeyPath.h"
 #include "windows/support/WideText.h"
@@ -79,9 +80,7 @@ void CRegistryValueStore::store(IOutStream&) const
 
 void CRegistryValueStore::setString(const String& name, const String& value)
 {
-    // A value keeps the zeros in it, but what UTF-16 cannot hold would be lost.
-    if (!isWholeInUTF16(value))
-        throw CInvalidArgError(L"Windows cannot take the value whole", L"CRegistryValueStore::setString", this);
+    checkValue(name, value, 0);
     const WideText text(value);
     writeValue(name, REG_SZ, text.get(), (text.view().size() + 1) * sizeof(wchar_t));
 }
@@ -207,21 +206,36 @@ void CRegistryValueStore::assignTo(IValueStore& target) const
         if (!source->isNull() && !targetPath->isNull() && isRegistryPathWithin(targetPath, source))
             throw CInvalidArgError("the target lies within the source", "CRegistryValueStore::assignTo", this);
     }
+    StoreCopy copy;
     std::vector<String> copying;
-    copyInto(target, copying, targetPath);
+    copyInto(copy, copying, targetPath);
+    copy.writeTo(target, *this, "CRegistryValueStore::assignTo");
 }
 
-void CRegistryValueStore::copyInto(IValueStore& target, std::vector<String>& copying, const String& targetPath) const
+void CRegistryValueStore::checkValue(const String& name, const StoredValue& value, int) const
+{
+    requireWholeName(name, L"CRegistryValueStore::writeValue", this);
+    // A value keeps the zeros in it, but what UTF-16 cannot hold would be lost.
+    if (const auto* text = std::get_if<String>(&value); text && !isWholeInUTF16(*text))
+        throw CInvalidArgError(L"Windows cannot take the value whole", L"CRegistryValueStore::setString", this);
+}
+
+void CRegistryValueStore::checkKey(const String& name, int) const
+{
+    requireWholeName(name, L"CRegistryValueStore::createKey", this);
+}
+
+void CRegistryValueStore::copyInto(StoreCopy& copy, std::vector<String>& copying, const String& targetPath) const
 {
     for (const String& name : stringsOf(getValueNames()))
-        assignValueTo(target, name);
+        copyValue(copy, name);
 
     copying.push_back(getRegistryKeyPath(m_key.get()));
     for (const String& name : stringsOf(getKeyNames())) {
         const auto child = newObject<CRegistryValueStore>(m_key.get(), name, ValueStoreMode::read);
         // A link may lead back into the keys that are being copied, or to the copy, which would then never end.
         if (child->m_key && !isRegistryLoop(getRegistryKeyPath(child->m_key.get()), copying, targetPath))
-            child->copyInto(*openTargetKey(target, name, ValueStoreMode::write), copying, targetPath);
+            child->copyInto(copy.addKey(name), copying, targetPath);
     }
     copying.pop_back();
 }
@@ -283,7 +297,7 @@ void CRegistryValueStore::requireListable() const
     }
 }
 
-void CRegistryValueStore::assignValueTo(IValueStore& target, const String& name) const
+void CRegistryValueStore::copyValue(StoreCopy& copy, const String& name) const
 {
     if (const LSTATUS status = probeValue(m_key, name); status != ERROR_SUCCESS)
         throw CException(formatText("CRegistryValueStore::assignTo failed with '%d'", status));
@@ -292,17 +306,17 @@ void CRegistryValueStore::assignValueTo(IValueStore& target, const String& name)
     switch (value.type) {
     case REG_SZ:
     case REG_EXPAND_SZ:
-        return target.setString(name, value.toText());
+        return copy.addValue(name, value.toText());
     case REG_BINARY:
-        return target.setBinary(name, *toBlock(value));
+        return copy.addValue(name, toBlock(value));
     case REG_DWORD:
-        return target.setInt32(name, getInt32(name, kUnreadableNumber));
+        return copy.addValue(name, getInt32(name, kUnreadableNumber));
     case REG_DWORD_BIG_ENDIAN: {
         const int stored = readFixedValue<int>(name, REG_DWORD_BIG_ENDIAN).value_or(kUnreadableNumber);
-        return target.setInt32(name, static_cast<int>(_byteswap_ulong(static_cast<unsigned long>(stored))));
+        return copy.addValue(name, static_cast<int>(_byteswap_ulong(static_cast<unsigned long>(stored))));
     }
     case REG_QWORD:
-        return target.setInt64(name, getInt64(name, kUnreadableNumber));
+        return copy.addValue(name, getInt64(name, kUnreadableNumber));
     default:
         break;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/object/CObject.h"
+#include "data/stores/ICopyTarget.h"
 #include "data/stores/IValueStore.h"
+#include "data/stores/StoreCopy.h"
 #include "windows/support/RegistryKey.h"
 
 #include <vector>
@@ -17,7 +19,7 @@ enum class RegistryView { ownBitness, bits64 };
 /// REG_BINARY. A value of another type reads as missing, but one that is longer than the number asked for is an error.
 /// So is deleting what does not exist. A name or a text that Windows cannot take whole, such as a surrogate that UTF-8
 /// holds as a character of its own, is refused with CInvalidArgError. The store lacks `load` and `store`.
-class CRegistryValueStore final : public CObject, public virtual IValueStore {
+class CRegistryValueStore final : public CObject, public virtual IValueStore, public virtual ICopyTarget {
 public:
     /// Opens `subKey`, a path with backslashes below `root`. A missing key is created when the mode allows writing;
     /// otherwise the store is empty for all its life.
@@ -57,6 +59,9 @@ public:
     /// writes anything, for a target that is this key or lies below it.
     void assignTo(IValueStore& target) const override;
 
+    void checkValue(const String& name, const StoredValue& value, int depth) const override;
+    void checkKey(const String& name, int depth) const override;
+
 private:
     static RegistryKey createKey(HKEY root, const String& subKey, REGSAM access);
 
@@ -66,9 +71,9 @@ private:
     std::optional<P<IMemoryBlock>> readValueBlock(const String& name) const;
 
     /// `copying` names the keys from the source down to this one, `targetPath` the target's key where it is one.
-    void copyInto(IValueStore& target, std::vector<String>& copying, const String& targetPath) const;
+    void copyInto(StoreCopy& copy, std::vector<String>& copying, const String& targetPath) const;
     void requireListable() const;
-    void assignValueTo(IValueStore& target, const String& name) const;
+    void copyValue(StoreCopy& copy, const String& name) const;
 
     RegistryKey m_key;
     ValueStoreMode m_mode;

@@ -10,11 +10,10 @@
 namespace orlo {
 namespace {
 
-std::string checkedName(const String& name, const char* method)
+void checkName(const String& name, const char* method)
 {
     if (!isXmlName(name) || hasLoneSurrogate(name))
         throw CInvalidArgError("'" + name + "' is no XML name", method);
-    return toUTF8Bytes(name);
 }
 
 /// Null for a name that no element or attribute can have: its UTF-8 would name another.
@@ -24,6 +23,21 @@ std::optional<std::string> bytesOfName(const String& name)
 }
 
 } // namespace
+
+void XmlKey::checkAttribute(const String& name, const String& text)
+{
+    constexpr char kMethod[] = "CXmlValueStore::setString";
+    if (text->find(U'\0') != StringPos::npos)
+        throw CInvalidArgError("XML cannot hold U+0000", kMethod);
+    if (hasLoneSurrogate(text))
+        throw CInvalidArgError("XML cannot hold a lone surrogate", kMethod);
+    checkName(name, kMethod);
+}
+
+void XmlKey::checkChildName(const String& name)
+{
+    checkName(name, "CXmlValueStore::openKey");
+}
 
 std::optional<String> XmlKey::getAttribute(const String& name) const
 {
@@ -42,13 +56,8 @@ std::vector<String> XmlKey::getAttributeNames() const
 
 void XmlKey::setAttribute(const String& name, const String& text)
 {
-    constexpr char kMethod[] = "CXmlValueStore::setString";
-    const std::string bytes = toUTF8Bytes(text);
-    if (bytes.find('\0') != bytes.npos)
-        throw CInvalidArgError("XML cannot hold U+0000", kMethod);
-    if (hasLoneSurrogate(text))
-        throw CInvalidArgError("XML cannot hold a lone surrogate", kMethod);
-    m_element.SetAttribute(checkedName(name, kMethod), bytes);
+    checkAttribute(name, text);
+    m_element.SetAttribute(toUTF8Bytes(name), toUTF8Bytes(text));
 }
 
 void XmlKey::removeAttribute(const String& name)
@@ -79,7 +88,8 @@ std::vector<String> XmlKey::getChildNames() const
 
 void XmlKey::addChild(const String& name)
 {
-    m_element.InsertEndChild(TiXmlElement(checkedName(name, "CXmlValueStore::openKey")));
+    checkChildName(name);
+    m_element.InsertEndChild(TiXmlElement(toUTF8Bytes(name)));
 }
 
 bool XmlKey::removeChild(const String& name)

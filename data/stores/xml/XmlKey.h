@@ -20,9 +20,14 @@ public:
     {
     }
 
+    /// Throws CInvalidArgError for a name that is no XML name, and for a text that XML cannot hold.
+    static void checkAttribute(const String& name, const String& text);
+    /// Throws CInvalidArgError for a name that is no XML name.
+    static void checkChildName(const String& name);
+
     std::optional<String> getAttribute(const String& name) const;
     std::vector<String> getAttributeNames() const;
-    /// Throws CInvalidArgError for a name that is no XML name, and for a text with U+0000.
+    /// Throws as checkAttribute does.
     void setAttribute(const String& name, const String& text);
     void removeAttribute(const String& name);
 
@@ -30,7 +35,7 @@ public:
     /// Empty when there is no such child.
     std::weak_ptr<XmlKey> getChild(const String& name);
     std::vector<String> getChildNames() const;
-    /// Throws CInvalidArgError for a name that is no XML name.
+    /// Throws as checkChildName does.
     void addChild(const String& name);
     /// False when there is no such child.
     bool removeChild(const String& name);

@@ -248,5 +248,21 @@ TEST_F(JsonStore, AssignsAllButArraysAndNullsEvenIntoItself)
     EXPECT_EQ(listOf(copy->openKey("k", read)->getValueNames()), "i;");
 }
 
+// A key that would lie deeper than a file can hold is refused before any value goes in.
+TEST_F(JsonStore, AssignsNothingWhereAKeyWouldLieTooDeep)
+{
+    const auto source = newObject<CJsonValueStore>(newObject<CVariantMap>(), readWrite);
+    source->load(*streamOf(R"({"a":1,"k":{"deeper":{}}})"));
+    P<IValueStore> target = open();
+    for (int level = 1; level < 511; ++level)
+        target = target->openKey("t", readWrite);
+    target->setString("a", "before");
+
+    const String error = descriptionOf<CInvalidArgError>([&] { source->assignTo(*target); });
+    EXPECT_NE(error->find("the key 'k/deeper'"), StringPos::npos) << utf8(error);
+    EXPECT_EQ(listOf(target->getValueNames()), "a;");
+    EXPECT_EQ(target->getString("a", null), "before");
+}
+
 } // namespace
 } // namespace orlo

@@ -5,6 +5,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/Names.h"
 #include "tests/support/Text.h"
+#include "tests/support/windows/TempFolder.h"
 #include "tests/support/windows/TempRegistryKey.h"
 #include "windows/registry/RegistryKeyPath.h"
 #include "windows/support/EntryPoint.h"
@@ -139,6 +140,32 @@ TEST_F(RegistryStore, AssignsWhatHasASetter)
     EXPECT_FALSE(target->hasValue("multi"));
     EXPECT_EQ(target->openKey("inner", read)->getString("text", null), "deep");
     EXPECT_THROW(open("from", read)->assignTo(*open("missing", read)), CError);
+}
+
+// The copy is read whole first, so a value that the target refuses leaves it as it was, and the error names that value.
+TEST_F(RegistryStore, AssignsIntoAFileStoreWholeOrNotAtAll)
+{
+    key.setText(L"from", L"first", L"copied");
+    key.setText(L"from\\inner", L"no/xml", L"x");
+    const TempFolder folder;
+    const auto fileStore = [&](const wchar_t* name) {
+        return getValueStoreManager()->createValueStore(*folder.uri(name), readWrite);
+    };
+
+    const P<IValueStore> xml = fileStore(L"settings.xml");
+    xml->setString("a", "before");
+    const std::string before = folder.read(L"settings.xml");
+    const String error = descriptionOf<CInvalidArgError>([&] { open("from", read)->assignTo(*xml); });
+    EXPECT_NE(error->find("the value 'inner/no/xml'"), StringPos::npos) << utf8(error);
+    EXPECT_EQ(folder.read(L"settings.xml"), before);
+    EXPECT_EQ(listOf(xml->getValueNames()) + listOf(xml->getKeyNames()), "a;");
+
+    // A key that the target has already is opened for reading too, as a JSON store asks.
+    const P<IValueStore> json = fileStore(L"settings.json");
+    json->openKey("inner", readWrite)->setString("kept", "y");
+    open("from", read)->assignTo(*json);
+    EXPECT_EQ(json->getString("first", null), "copied");
+    EXPECT_EQ(listOf(json->openKey("inner", read)->getValueNames()), "kept;no/xml;");
 }
 
 TEST_F(RegistryStore, AssignsIntoNoKeyOfTheSourceItself)

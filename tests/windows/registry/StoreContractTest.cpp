@@ -3,8 +3,10 @@
 #include "core/containers/Enumeration.h"
 #include "core/errors/CInvalidArgError.h"
 #include "core/text/StringConversions.h"
+#include "data/stores/CJsonValueStore.h"
 #include "data/stores/IValueStoreManager.h"
 #include "data/uri/CURI.h"
+#include "tests/support/Errors.h"
 #include "tests/support/Names.h"
 #include "tests/support/windows/TempFolder.h"
 #include "tests/support/windows/TempRegistryKey.h"
@@ -48,6 +50,17 @@ std::vector<wchar_t> unitsIn(const String& text)
     const String wide = toWCharString(text);
     const auto* const units = static_cast<const wchar_t*>(wide->getData());
     return {units, units + wide->getByteLength() / 2};
+}
+
+/// Every value as its text, or "?" where it is none, and every key with what it holds.
+std::string listing(IValueStore& store)
+{
+    std::string text;
+    for (const String& name : stringsOf(store.getValueNames()))
+        text += utf8(name) + "=" + utf8(store.getString(name, "?")) + " ";
+    for (const String& name : stringsOf(store.getKeyNames()))
+        text += utf8(name) + "{ " + listing(*store.openKey(name, read)) + "} ";
+    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreContract, testing::Values("Xml", "Json", "Registry"),
@@ -142,6 +155,35 @@ TEST_P(StoreContract, KeepsASurrogateThatUTF8OrUTF32HoldsOrRefusesIt)
             EXPECT_EQ(listOf(open()->getValueNames()), "v;");
         }
     }
+}
+
+// A copy that the target cannot take whole is refused before it writes anything: the XML file and the registry have no
+// room for the surrogate that UTF-8 holds. A JSON store takes it all.
+TEST_P(StoreContract, TakesACopyWholeOrRefusesItUnchanged)
+{
+    const P<IValueStore> target = open();
+    target->setString("a", "before");
+    target->openKey("k", readWrite)->setString("x", "kept");
+    const std::string before = listing(*reopen(*target));
+
+    const auto source = newObject<CJsonValueStore>(newObject<CVariantMap>(), readWrite);
+    source->setInt32("a", 1);
+    source->setString("b", String::fromUTF8("\xED\xA0\x80"));
+    source->openKey("k", readWrite)->setBool("c", true);
+
+    if (GetParam() == "Json") {
+        source->assignTo(*target);
+        const P<IValueStore> copy = reopen(*target);
+        EXPECT_EQ(copy->getInt32("a", 0), 1);
+        EXPECT_TRUE(copy->hasValue("b"));
+        EXPECT_EQ(listing(*copy->openKey("k", read)), "c=? x=kept ");
+        return;
+    }
+    const String error = descriptionOf<CInvalidArgError>([&] { source->assignTo(*target); });
+    EXPECT_NE(error->find("the value 'b'"), StringPos::npos) << utf8(error);
+    EXPECT_EQ(listing(*target), before);
+    EXPECT_EQ(listing(*reopen(*target)), before);
+    EXPECT_EQ(before, "a=before k{ x=kept } ");
 }
 
 TEST_P(StoreContract, GivesBackEveryNumber)
