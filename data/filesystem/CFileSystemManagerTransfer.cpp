@@ -334,10 +334,6 @@ bool CFileSystemManager::moveFolder(const IURI& source, const IURI& target, bool
         throw CInvalidArgError();
     if (!folderExists(source))
         throw CFileNotFoundError(source);
-    // A source that its file system would delete only in part is refused before anything is copied, and before it is
-    // listed, which would hold it open.
-    if (const P<IEntryRenamer> own = renamerOf(source); own && !own->canDeleteTree(source, true))
-        fail(kMoveFolderFailed, source, target);
     const P<IFileObjectCursor> entry = listFolder(source, target);
     const P<IEntryRenamer> renamer = renamerOf(target);
     if (folderExists(target)) {
@@ -413,7 +409,7 @@ P<IFileObjectCursor> CFileSystemManager::listFolder(const IURI& source, const IU
 bool CFileSystemManager::moveFolderOver(IFileObjectCursor& entry, const IURI& source, const IURI& target,
                                         IEntryRenamer& renamer)
 {
-    if (!renamer.canDeleteTree(target, false))
+    if (!renamer.canDeleteTree(target))
         fail(kMoveFolderFailed, source, target);
     const auto erase = [this](const IURI& folder) { deleteTree(folder, false); };
     const P<IURI> copy = besideURI(target);

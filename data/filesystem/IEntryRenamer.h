@@ -18,10 +18,9 @@ public:
     /// place of `model` would drop. Does nothing where `model` has none or either is missing.
     virtual void showAs(const IURI& model, const IURI& entry) = 0;
 
-    /// Whether a tree delete, to the bin where `undoable`, would remove the folder whole. The manager replaces no folder
-    /// that it would have to leave in part beside its place, as Wine leaves one that holds a link, and moves none that
-    /// would stay in part where it was.
-    virtual bool canDeleteTree(const IURI& folder, bool undoable) const = 0;
+    /// Whether a tree delete would remove the folder whole. The manager replaces no folder that it would have to leave
+    /// in part beside its place, as Wine leaves one that holds a link, or one that holds a file held open.
+    virtual bool canDeleteTree(const IURI& folder) const = 0;
 };
 
 } // namespace orlo

@@ -275,7 +275,7 @@ void CFakeFileSystem::renameEntry(const IURI& from, const IURI& to, bool replace
 
 void CFakeFileSystem::showAs(const IURI& /*model*/, const IURI& /*entry*/) {}
 
-bool CFakeFileSystem::canDeleteTree(const IURI& folder, bool /*undoable*/) const
+bool CFakeFileSystem::canDeleteTree(const IURI& folder) const
 {
     return undeletable->isEmpty() || !undeletable->startsWithAt(*folder.getPath());
 }

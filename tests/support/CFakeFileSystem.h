@@ -79,7 +79,7 @@ public:
 
     /// Not where the undeletable entry lies within the folder.
     void showAs(const IURI& model, const IURI& entry) override;
-    bool canDeleteTree(const IURI& folder, bool undoable) const override;
+    bool canDeleteTree(const IURI& folder) const override;
 
 private:
     class CCursor;

@@ -163,10 +163,10 @@ void CFileSystem::showAs(const IURI& model, const IURI& entry)
     win32::showAs(renamedEntryPathOf(model), renamedEntryPathOf(entry));
 }
 
-bool CFileSystem::canDeleteTree(const IURI& folder, bool undoable) const
+bool CFileSystem::canDeleteTree(const IURI& folder) const
 {
     const std::optional<std::wstring> path = deletablePathOf(folder);
-    return path && mayDeleteTree(*path, undoable ? TreeRemover::shell : TreeRemover::ownCalls);
+    return path && mayDeleteTree(*path);
 }
 
 // Volumes

@@ -60,7 +60,7 @@ public:
     /// Renames "file" URIs only.
     void renameEntry(const IURI& from, const IURI& to, bool replace) override;
     void showAs(const IURI& model, const IURI& entry) override;
-    bool canDeleteTree(const IURI& folder, bool undoable) const override;
+    bool canDeleteTree(const IURI& folder) const override;
     void onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

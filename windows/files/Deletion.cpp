@@ -181,9 +181,9 @@ bool deleteTreeByPath(const std::wstring& path)
     return true;
 }
 
-bool mayDeleteTree(const std::wstring& folder, TreeRemover remover)
+bool mayDeleteTree(const std::wstring& folder)
 {
-    return !TreeSurvey(folder, remover).obstacle();
+    return !TreeSurvey(folder, TreeRemover::ownCalls).obstacle();
 }
 
 bool shellDeleteUndoable(const std::wstring& path)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "windows/files/TreeSurvey.h"
-
 #include <optional>
 #include <string>
 
@@ -31,10 +29,9 @@ bool removeFolderByPath(const std::wstring& path);
 /// Deletes nothing of a tree that mayDeleteTree refuses, and stops at the first entry that cannot be deleted.
 bool deleteTreeByPath(const std::wstring& path);
 
-/// Whether a tree delete by `remover` could now remove every entry of the folder: not where it holds a link that the
-/// system would act through, as Wine does, nor an entry that another program holds open, nor, for the shell, a name
-/// that it cannot take.
-bool mayDeleteTree(const std::wstring& folder, TreeRemover remover);
+/// Whether a tree delete could now remove every entry of the folder: not where it holds a link that the system would
+/// act through, as Wine does, nor an entry that another program holds open, whatever it shares.
+bool mayDeleteTree(const std::wstring& folder);
 
 /// Moves a file, or a folder with all it holds, to the recycle bin. What no bin can take, as on a network drive, the
 /// shell deletes for good.

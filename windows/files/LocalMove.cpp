@@ -103,7 +103,7 @@ DWORD tryReplace(const std::wstring& source, const std::wstring& target, Kind ki
         showWith(target, look);
         return NO_ERROR;
     }
-    if (!mayActOnEntry(target) || (kind == Kind::folder && !mayDeleteTree(target, TreeRemover::ownCalls)))
+    if (!mayActOnEntry(target) || (kind == Kind::folder && !mayDeleteTree(target)))
         return ERROR_NOT_SUPPORTED;
     std::wstring aside;
     if (const DWORD error = setAside(target, aside))
