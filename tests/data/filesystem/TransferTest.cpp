@@ -333,6 +333,38 @@ TEST_F(Transfer, KeepsEveryFileWholeInOnePlaceWhenTheSourceGoesOnlyInPart)
     }
 }
 
+TEST_F(Transfer, KeepsTheCopyOfAMoveOverATargetWhoseSourceWentThoughItsRemovalAnsweredFalse)
+{
+    // A removal to the bin that the shell reports as failed, and after which the entry is gone, answers false.
+    const std::function<bool()> moveFolder = [&] {
+        return manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), true);
+    };
+    const std::function<bool()> moveFile = [&] { return manager->moveFile(*a->uri("/from/f"), *b->uri("/g"), true); };
+    for (const std::function<bool()>& move : {moveFolder, moveFile}) {
+        a->put("/from/f", "precious");
+        b->put("/to/old", "0");
+        b->put("/g", "old");
+        b->renames = "";
+        bool isGone = false;
+        // Once the copy has taken the target's place, the source goes as the manager asks to remove it.
+        a->onAsked = [&] {
+            if (!isGone && b->renames.find(", ") != b->renames.rfind(", ")) {
+                isGone = true;
+                a->deleteTree(*a->uri("/from/"), false);
+            }
+        };
+
+        move();
+        a->onAsked = [] {};
+        EXPECT_TRUE(isGone);
+        EXPECT_NE((a->contents() + b->contents()).find("=precious"), std::string::npos)
+            << "a: " << a->contents() << ", b: " << b->contents();
+        a->deleteTree(*a->uri("/from/"), false);
+        b->deleteTree(*b->uri("/"), false);
+        b->put("/");
+    }
+}
+
 TEST_F(Transfer, ReplacesNoFolderThatCouldNotBeDeletedWhole)
 {
     a->put("/from/f", "new");
