@@ -1,10 +1,13 @@
 #include "core/errors/CError.h"
 #include "tests/support/CFakeFileSystem.h"
+#include "tests/support/Errors.h"
 #include "tests/windows/files/AwkwardNames.h"
 #include "tests/windows/files/LocalFileSystem.h"
 #include "windows/files/Deletion.h"
 #include "windows/files/Links.h"
 #include "windows/system/ISystem.h"
+
+#include <functional>
 
 #include <shellapi.h>
 #include <shlobj.h>
@@ -194,6 +197,22 @@ TEST_F(Deletion, HandsOtherSchemesToTheirFileSystem)
     getSystem()->deleteTree(*fake->put("/e/"));
 
     EXPECT_EQ(fake->deletions, "erased /a, recycled /b, erased /c/, recycled /d/, erased /e/, ");
+}
+
+TEST_F(Deletion, DeletesATreeNamedInAnotherLetterCase)
+{
+    const std::vector<std::pair<const char*, std::function<void(const IURI&)>>> deletes = {
+        {"the system's delete", [](const IURI& tree) { getSystem()->deleteTree(tree); }},
+        {"the manager's delete", [](const IURI& tree) { getFileSystemManager()->deleteTree(tree, false); }},
+        {"the system's delete to the bin", [](const IURI& tree) { getSystem()->deleteFolderUndoable(tree); }},
+    };
+    temp.write(L"stays", "3");
+    for (const auto& [name, erase] : deletes) {
+        temp.write(L"tree/sub/b", "2");
+        EXPECT_EQ(utf8(descriptionOf<CError>([&] { erase(*temp.uri(L"TREE/")); })), "(nothing was thrown)") << name;
+        EXPECT_EQ(temp.contents(), "stays=3") << name;
+        getSystem()->deleteTree(*temp.uri(L"tree/"));
+    }
 }
 
 } // namespace
