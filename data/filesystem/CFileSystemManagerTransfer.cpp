@@ -35,12 +35,14 @@ constexpr Message kFolderNotCreated{"orlo.CFileSystemManager.MoveFolderFailed.Cr
 constexpr Message kMoveFolderFailed{"orlo.CFileSystemManager.MoveFolderFailed",
                                     "Error moving folder '%SRC%' to '%DEST%'."};
 constexpr Message kCopyFailed{"orlo.CFileSystemManager.CopyFile.Error", "Error copying file '%SRC%' to '%DEST%'."};
-constexpr Message kSourceLeft{"orlo.CFileSystemManager.MoveFailed.SourceLeft",
-                              "Error moving '%SRC%' to '%DEST%'. All it held is whole in '%DEST%', but '%SRC%' could be "
-                              "removed only in part: what is left of it stays there."};
+constexpr Message kSourceLeft{
+    "orlo.CFileSystemManager.MoveFailed.SourceLeft",
+    "Error moving '%SRC%' to '%DEST%'. All it held is whole in '%DEST%', but '%SRC%' could be "
+    "removed only in part: what is left of it stays there."};
 constexpr Message kSourceAndTargetLeft{
     "orlo.CFileSystemManager.MoveFailed.SourceAndTargetLeft",
-    "Error moving '%SRC%' to '%DEST%'. All it held is whole in '%DEST%', but '%SRC%' could be removed only in part: what "
+    "Error moving '%SRC%' to '%DEST%'. All it held is whole in '%DEST%', but '%SRC%' could be removed only in part: "
+    "what "
     "is left of it stays there, and what '%DEST%' held before is kept as '%ASIDE%'."};
 constexpr Message kNoFreeName{"orlo.CFileSystemManager.NoFreeName", "No free name was found beside '%FILE%'."};
 
@@ -301,17 +303,22 @@ bool CFileSystemManager::swapIn(const IURI& source, const IURI& copy, const IURI
         renamer.renameEntry(*aside, target, false);
         erase(copy);
     };
+    // A removal that fails, or answers that nothing was there, may have taken part of the source or all of it.
+    const auto keepTheOnlyCopy = [&] {
+        if (!stillHolds(source, target)) {
+            throw CFileError(describe(
+                kSourceAndTargetLeft,
+                {{"%SRC%", source.toString()}, {"%DEST%", target.toString()}, {"%ASIDE%", aside->toString()}}));
+        }
+    };
     try {
         if (!removeSource()) {
+            keepTheOnlyCopy();
             restore();
             return false;
         }
     } catch (...) {
-        if (!stillHolds(source, target)) {
-            throw CFileError(describe(kSourceAndTargetLeft, {{"%SRC%", source.toString()},
-                                                             {"%DEST%", target.toString()},
-                                                             {"%ASIDE%", aside->toString()}}));
-        }
+        keepTheOnlyCopy();
         restore();
         throw;
     }

@@ -34,12 +34,12 @@ public:
     std::string contents() const;
 
     std::vector<IFileSystemVolumeListener*> listeners;
-    mutable std::string lastRequest;                        ///< The name of the operation last called.
-    std::string deletions;                                  ///< As "erased /a, recycled /b/, ".
-    std::string renames;                                    ///< As "/a to /b, ".
-    bool canRename = true;                                  ///< Without it every rename fails.
-    std::optional<int> renamesBeforeFailure;                ///< Unless empty, how many renames pass before one fails.
-    String undeletable;                                     ///< The path of an entry that cannot be deleted.
+    mutable std::string lastRequest;         ///< The name of the operation last called.
+    std::string deletions;                   ///< As "erased /a, recycled /b/, ".
+    std::string renames;                     ///< As "/a to /b, ".
+    bool canRename = true;                   ///< Without it every rename fails.
+    std::optional<int> renamesBeforeFailure; ///< Unless empty, how many renames pass before one fails.
+    String undeletable;                      ///< The path of an entry that cannot be deleted.
     String breaksOffAt; ///< Where a tree delete stops and throws, having deleted the files that sort before.
     std::optional<std::uint64_t> readableBytes;             ///< Unless empty, where every read of a file fails.
     std::optional<std::uint64_t> stallsAt;                  ///< Unless empty, where every file stops giving data.
@@ -77,8 +77,10 @@ public:
 
     void renameEntry(const IURI& from, const IURI& to, bool replace) override;
 
-    /// Not where the undeletable entry lies within the folder.
+    /// Keeps no attributes, so it changes nothing.
     void showAs(const IURI& model, const IURI& entry) override;
+
+    /// Not where the undeletable entry lies within the folder.
     bool canDeleteTree(const IURI& folder) const override;
 
 private:

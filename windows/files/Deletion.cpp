@@ -44,8 +44,7 @@ bool isMissing(DWORD error)
 }
 
 /// Refuses, naming the entry that stands in the way, what a survey found that the delete could not take whole.
-void requireWhole(const Message& message, const char* placeholder, const std::wstring& folder,
-                  const TreeSurvey& survey)
+void requireWhole(const Message& message, const char* placeholder, const std::wstring& folder, const TreeSurvey& survey)
 {
     if (const std::optional<TreeObstacle>& obstacle = survey.obstacle()) {
         const String entry = fromWideText(withoutLongPathPrefix(obstacle->entry));
@@ -61,9 +60,7 @@ DWORD removeOwnFolder(const std::wstring& path)
 /// Whether another program holds the entry open without letting it be deleted.
 bool isHeldOpen(const std::wstring& path)
 {
-    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const FileHandle entry(CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const FileHandle entry = openEntryItself(path, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     return !entry && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
@@ -169,16 +166,18 @@ bool deleteTreeByPath(const std::wstring& path)
         return removeFolderByPath(folder);
     const TreeSurvey survey(folder, TreeRemover::ownCalls);
     requireWhole(kFolderNotDeleted, "%FOLDER%", folder, survey);
+    DWORD error = NO_ERROR;
     for (const TreeSurvey::Entry& entry : survey.entries()) {
-        const DWORD error = entry.isFolder ? removeOwnFolder(entry.path) : deleteOwnFile(entry.path);
+        error = entry.isFolder ? removeOwnFolder(entry.path) : deleteOwnFile(entry.path);
         // What another has deleted meanwhile is gone as this delete wants it.
-        if (error != NO_ERROR && !isMissing(error))
-            fail(entry.isFolder ? kFolderNotDeleted : kFileNotDeleted, entry.isFolder ? "%FOLDER%" : "%FILE%",
-                 entry.path, systemErrorText(error));
-        if (entry.path == folder && isMissing(error))
-            return false;
+        if (error == NO_ERROR || isMissing(error))
+            continue;
+        if (entry.isFolder)
+            fail(kFolderNotDeleted, "%FOLDER%", entry.path, systemErrorText(error));
+        fail(kFileNotDeleted, "%FILE%", entry.path, systemErrorText(error));
     }
-    return true;
+    // The folder itself comes last.
+    return error == NO_ERROR;
 }
 
 bool mayDeleteTree(const std::wstring& folder)

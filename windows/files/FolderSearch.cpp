@@ -56,7 +56,7 @@ void FolderSearch::advance()
 
 void FolderSearch::end(DWORD reason)
 {
-    m_hasFailed = reason != ERROR_NO_MORE_FILES && reason != ERROR_FILE_NOT_FOUND;
+    m_failure = reason == ERROR_NO_MORE_FILES || reason == ERROR_FILE_NOT_FOUND ? NO_ERROR : reason;
     m_search.reset();
 }
 

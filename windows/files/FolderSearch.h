@@ -33,7 +33,10 @@ public:
     void advance();
 
     /// Whether the search ended for another reason than that no entry was left.
-    bool hasFailed() const { return m_hasFailed; }
+    bool hasFailed() const { return m_failure != NO_ERROR; }
+
+    /// Why the search ended, where it failed; NO_ERROR otherwise.
+    DWORD failure() const { return m_failure; }
 
     const FindData& entry() const { return m_entry; }
 
@@ -43,7 +46,7 @@ private:
 
     FindData m_entry{};
     FindHandle m_search;
-    bool m_hasFailed = false;
+    DWORD m_failure = NO_ERROR;
 };
 
 } // namespace orlo::win32

@@ -41,10 +41,14 @@ std::wstring finalPathOf(HANDLE entry)
 
 std::wstring finalPathAt(const std::wstring& path)
 {
-    const FileHandle entry(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                       nullptr));
+    const FileHandle entry = openEntryItself(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     return entry ? finalPathOf(entry.get()) : std::wstring();
+}
+
+FileHandle openEntryItself(const std::wstring& path, DWORD access, DWORD share)
+{
+    return FileHandle(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
 bool leadsElsewhere(const std::wstring& parentPlace, const std::wstring& name, const std::wstring& place)

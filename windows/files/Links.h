@@ -14,6 +14,9 @@ bool isLink(const FindData& entry);
 /// below), it also sees a link to a file that shows as a plain file.
 bool isLink(const std::wstring& path);
 
+/// Opens the entry at the path as itself, a folder as well as a file, and a link rather than what it leads to.
+FileHandle openEntryItself(const std::wstring& path, DWORD access, DWORD share);
+
 /// Where an open entry leads, as the system tells it; empty where it cannot.
 std::wstring finalPathOf(HANDLE entry);
 
@@ -22,8 +25,8 @@ std::wstring finalPathAt(const std::wstring& path);
 
 /// Whether an entry named `name` in its folder, which the system opened at the final path `place`, leads elsewhere than
 /// where its folder, at the final path `parentPlace`, holds it. A system that acts through links also resolves the
-/// handle of one to what it leads to. `name` is the entry's own, as its folder spells it: a link may lead to a neighbour
-/// whose name differs in case alone. False where either path is unknown.
+/// handle of one to what it leads to. `name` is the entry's own, as its folder spells it: a link may lead to a
+/// neighbour whose name differs in case alone. False where either path is unknown.
 bool leadsElsewhere(const std::wstring& parentPlace, const std::wstring& name, const std::wstring& place);
 
 /// Whether the calls that delete, move or remove an entry act, for a link, on what it leads to, as Wine does with the

@@ -3,21 +3,12 @@
 #include "windows/files/FolderSearch.h"
 #include "windows/files/Links.h"
 #include "windows/files/LocalPath.h"
-#include "windows/support/Handles.h"
 
 namespace orlo::win32 {
 namespace {
 
 /// The shell spells the entries of a folder in buffers of MAX_PATH, with room for a separator and a pattern behind.
 constexpr std::size_t kLongestShellPath = MAX_PATH - 3;
-
-/// No share: the open fails where any other handle has the entry open, even one that lets it be deleted, which would
-/// keep its folder from going until that handle closes.
-FileHandle openAlone(const std::wstring& path)
-{
-    return FileHandle(CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-}
 
 /// Why the shell could not take the entry as itself, or NO_ERROR.
 DWORD shellObjectionTo(const std::wstring& path)
@@ -35,7 +26,10 @@ TreeSurvey::TreeSurvey(const std::wstring& folder, TreeRemover remover)
 {
     const std::wstring path = withoutSeparator(folder);
     const std::wstring parent = parentOf(path);
-    survey(path, nameOf(path), true, parent.empty() || !actsThroughLinks() ? std::wstring() : finalPathAt(parent));
+    // The name as the folder spells it, which a path may spell in another letter case.
+    const std::optional<FindData> found = findEntry(path);
+    const std::wstring name = found ? std::wstring(found->cFileName) : nameOf(path);
+    survey(path, name, true, parent.empty() || !actsThroughLinks() ? std::wstring() : finalPathAt(parent));
 }
 
 bool TreeSurvey::survey(const std::wstring& path, const std::wstring& name, bool isFolder,
@@ -47,7 +41,9 @@ bool TreeSurvey::survey(const std::wstring& path, const std::wstring& name, bool
     }
     std::wstring place;
     {
-        const FileHandle entry = openAlone(path);
+        // Sharing nothing, the open fails where any other handle has the entry open, even one that lets it be deleted,
+        // which would keep its folder from going until that handle closes.
+        const FileHandle entry = openEntryItself(path, DELETE, 0);
         if (!entry && GetLastError() == ERROR_SHARING_VIOLATION)
             return stop(path, ERROR_SHARING_VIOLATION);
         if (entry && actsThroughLinks())
@@ -77,9 +73,12 @@ bool TreeSurvey::surveyFolder(const std::wstring& folder, const std::wstring& pl
             m_entries.push_back({path, isDirectory(found)});
         }
     }
-    // A folder that cannot be listed would not go; one that is not there has nothing to go.
-    if (search.hasFailed() && GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES)
-        return stop(folder, ERROR_ACCESS_DENIED);
+    // A folder that cannot be listed would not go. One that is not there, or no folder, holds nothing to go, and its
+    // delete says why.
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    const bool isFolder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (search.hasFailed() && isFolder)
+        return stop(folder, search.failure());
     return true;
 }
 

@@ -312,14 +312,16 @@ TEST_F(Transfer, KeepsEveryFileWholeInOnePlaceWhenTheSourceGoesOnlyInPart)
             a->breaksOffAt = breaksOffAt;
             const bool isPartWay = a->breaksOffAt != "/from/";
 
-            const String error = descriptionOf<CError>(
-                [&] { manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), overwrite); });
+            const String error =
+                descriptionOf<CError>([&] { manager->moveFolder(*a->uri("/from/"), *b->uri("/to/"), overwrite); });
             const std::string what = std::string(breaksOffAt) + (overwrite ? ", over a folder" : "");
             if (isPartWay) {
                 EXPECT_THAT(utf8(error), testing::HasSubstr("All it held is whole in 'b:/to/'")) << what;
                 EXPECT_EQ(a->contents(), "from/ from/sub/ from/sub/c=3 from/z=26") << what;
-                const std::string aside = overwrite ? std::string(" ") + (kBeside + 1) + "/ " + (kBeside + 1) + "/old=0" : "";
-                EXPECT_THAT(b->contents(), MatchesRegex("to/ to/a=1 to/sub/ to/sub/c=3 to/z=26" + aside)) << what;
+                const char* expected = overwrite
+                    ? "to/ to/a=1 to/sub/ to/sub/c=3 to/z=26 ~\\w+\\.tmp/ ~\\w+\\.tmp/old=0"
+                    : "to/ to/a=1 to/sub/ to/sub/c=3 to/z=26";
+                EXPECT_THAT(b->contents(), MatchesRegex(expected)) << what;
             } else {
                 EXPECT_EQ(utf8(error), "The tree could be deleted only in part.") << what;
                 EXPECT_EQ(a->contents(), "from/ from/a=1 from/sub/ from/sub/c=3 from/z=26") << what;
@@ -354,7 +356,7 @@ TEST_F(Transfer, KeepsTheCopyOfAMoveOverATargetWhoseSourceWentThoughItsRemovalAn
             }
         };
 
-        move();
+        EXPECT_THAT(utf8(descriptionOf<CFileError>(move)), testing::HasSubstr("All it held is whole in"));
         a->onAsked = [] {};
         EXPECT_TRUE(isGone);
         EXPECT_NE((a->contents() + b->contents()).find("=precious"), std::string::npos)

@@ -36,6 +36,12 @@ const std::vector<Awkward>& awkwardEntries()
     return entries;
 }
 
+/// The last name of an entry named relative to a temporary folder.
+std::wstring nameOf(const std::wstring& entry)
+{
+    return entry.substr(entry.rfind(L'/') + 1);
+}
+
 /// A file of the tree held open while an operation runs, if any.
 struct Hold {
     std::wstring name;
@@ -147,18 +153,28 @@ protected:
         const TempFolder* d = &*onDrive;
         const TempFolder* c = &temp;
         return {
-            {"the manager's delete to the bin", d, nullptr, false, true, [=, this] { manager.deleteTree(*onDriveSrc, true); }},
-            {"the manager's delete to the bin on C:", c, nullptr, false, true, [=, this] { manager.deleteTree(*onCSrc, true); }},
+            {"the manager's delete to the bin", d, nullptr, false, true,
+             [=, this] { manager.deleteTree(*onDriveSrc, true); }},
+            {"the manager's delete to the bin on C:", c, nullptr, false, true,
+             [=, this] { manager.deleteTree(*onCSrc, true); }},
             {"the manager's delete", d, nullptr, false, false, [=, this] { manager.deleteTree(*onDriveSrc, false); }},
             {"the system's delete", d, nullptr, false, false, [=, this] { system.deleteTree(*onDriveSrc); }},
-            {"the system's delete to the bin", d, nullptr, false, true, [=, this] { system.deleteFolderUndoable(*onDriveSrc); }},
-            {"the system's delete to the bin on C:", c, nullptr, false, true, [=, this] { system.deleteFolderUndoable(*onCSrc); }},
+            {"the manager's delete on C:", c, nullptr, false, false, [=, this] { manager.deleteTree(*onCSrc, false); }},
+            {"the system's delete on C:", c, nullptr, false, false, [=, this] { system.deleteTree(*onCSrc); }},
+            {"the system's delete to the bin", d, nullptr, false, true,
+             [=, this] { system.deleteFolderUndoable(*onDriveSrc); }},
+            {"the system's delete to the bin on C:", c, nullptr, false, true,
+             [=, this] { system.deleteFolderUndoable(*onCSrc); }},
             {"the manager's move to C:", d, c, false, true,
              [=, this] { manager.moveFolder(*onDriveSrc, *temp.uri(L"dst/"), false); }},
             {"the manager's move over a folder on C:", d, c, true, true,
              [=, this] { manager.moveFolder(*onDriveSrc, *temp.uri(L"dst/"), true); }},
             {"the manager's move over a folder on the drive", d, d, true, true,
              [=, this] { manager.moveFolder(*onDriveSrc, *onDrive->uri(L"dst/"), true); }},
+            {"the manager's move to the drive", c, d, false, true,
+             [=, this] { manager.moveFolder(*onCSrc, *onDrive->uri(L"dst/"), false); }},
+            {"the system's move", d, d, false, false,
+             [=, this] { system.moveFolder(*onDriveSrc, *onDrive->uri(L"dst/"), false); }},
             {"the system's move over a folder", d, d, true, false,
              [=, this] { system.moveFolder(*onDriveSrc, *onDrive->uri(L"dst/"), true); }},
             {"the system's move over a folder on C:", c, c, true, false,
@@ -180,7 +196,7 @@ protected:
             std::vector<Listed> entries;
             for (const Listed& entry : entriesOf(place.listing())) {
                 const bool goes = (&place == operation.source && entry.name.starts_with("src/"))
-                                  || (&place == operation.target && entry.name.starts_with("dst/"));
+                    || (&place == operation.target && entry.name.starts_with("dst/"));
                 if (!goes)
                     entries.push_back(entry);
             }
@@ -249,11 +265,19 @@ TEST_F(FullDiskTrees, MovesOrDeletesATreeWholeOrLeavesAllAsItWas)
                     EXPECT_EQ(outer.listing(), around) << what;
                 }
 
-                EXPECT_FALSE(hasFailed && awkward.entry.empty() && !hold.isHeld()) << what << " failed: " << utf8(error);
+                EXPECT_FALSE(hasFailed && awkward.entry.empty() && !hold.isHeld())
+                    << what << " failed: " << utf8(error);
                 // A held file would stay until it is closed, and keep its folder from going.
-                const bool mustFail = (hold.isHeld() && (hold.isOnTarget() || !operation.target))
-                                      || (!awkward.entry.empty() && operation.usesTheShell);
-                EXPECT_TRUE(hasFailed || !mustFail) << what << " succeeded";
+                const bool isHeldTree = hold.isHeld() && (hold.isOnTarget() || !operation.target);
+                const bool isAwkwardForTheShell = !awkward.entry.empty() && operation.usesTheShell;
+                EXPECT_TRUE(hasFailed || !(isHeldTree || isAwkwardForTheShell)) << what << " succeeded";
+                // A delete that refuses a tree names the entry that stands in its way.
+                if (hasFailed && !operation.target) {
+                    const bool namesHeld = isHeldTree && error->find(*String(L"sub\\c'")) != StringPos::npos;
+                    const bool namesAwkward = isAwkwardForTheShell
+                        && error->find(*String((nameOf(awkward.entry) + L"'").c_str())) != StringPos::npos;
+                    EXPECT_TRUE(namesHeld || namesAwkward) << what << ": " << utf8(error);
+                }
                 clear();
             }
         }

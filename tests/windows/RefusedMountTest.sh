@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# tests/windows/files/RefusedMountTest.sh PROGRAM CODE: where the host refuses to mount a file system, the full-disk
+# tests/windows/RefusedMountTest.sh PROGRAM CODE: where the host refuses to mount a file system, the full-disk
 # tests of PROGRAM skip, say why, and the program ends with CODE, by which CTest shows them as skipped.
-source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 fake=$(mktemp -d "$build/refused mount.XXXXXX")
 trap 'rm -rf "$fake"' EXIT
