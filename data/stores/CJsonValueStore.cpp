@@ -102,7 +102,7 @@ void CJsonValueStore::load(IInStream& source)
     m_map = asSettings(newObject<CJsonParser>()->parse(text));
     m_file.reset();
     m_level = 1;
-    m_unsaved = std::make_shared<bool>(true);
+    m_saved.reset();
 }
 
 void CJsonValueStore::store(IOutStream& target) const
@@ -114,7 +114,6 @@ void CJsonValueStore::setString(const String& name, const String& value)
 {
     require(ValueStoreMode::write);
     m_map->setString(name, value);
-    changed();
 }
 
 void CJsonValueStore::setInt32(const String& name, int value)
@@ -126,14 +125,12 @@ void CJsonValueStore::setInt64(const String& name, std::int64_t value)
 {
     require(ValueStoreMode::write);
     m_map->setInt64(name, value);
-    changed();
 }
 
 void CJsonValueStore::setBool(const String& name, bool value)
 {
     require(ValueStoreMode::write);
     m_map->setBool(name, value);
-    changed();
 }
 
 void CJsonValueStore::setDouble(const String& name, double value)
@@ -141,7 +138,6 @@ void CJsonValueStore::setDouble(const String& name, double value)
     require(ValueStoreMode::write);
     checkFinite(value, "CJsonValueStore::setDouble");
     m_map->setDouble(name, value);
-    changed();
 }
 
 void CJsonValueStore::setBinary(const String& name, const IMemoryBlock& value)
@@ -207,11 +203,8 @@ P<IValueStore> CJsonValueStore::openKey(const String& name, ValueStoreMode mode)
         checkRoomForKey(m_level, "CJsonValueStore::openKey");
         key = newObject<CVariantMap>();
         m_map->set(name, key);
-        changed();
     }
-    const auto child = newObject<CJsonValueStore>(key, mode, m_level + 1);
-    child->m_unsaved = m_unsaved;
-    return child;
+    return newObject<CJsonValueStore>(key, mode, m_level + 1);
 }
 
 bool CJsonValueStore::hasValue(const String& name) const
@@ -238,7 +231,6 @@ void CJsonValueStore::deleteValue(const String& name)
 {
     require(ValueStoreMode::write);
     m_map->remove(name);
-    changed();
 }
 
 void CJsonValueStore::deleteKey(const String& name)
@@ -249,24 +241,26 @@ void CJsonValueStore::deleteKey(const String& name)
 void CJsonValueStore::flush()
 {
     require(ValueStoreMode::write);
-    if (!m_file || !*m_unsaved)
+    if (!m_file)
+        return;
+    const String text = fileTextOf(*m_map);
+    if (m_saved && *m_saved == text)
         return;
     const P<IReplacementStream> target = openReplacement(*m_file, true);
-    store(*target);
+    writeText(text, *target);
     target->commit();
-    *m_unsaved = false;
+    m_saved = text;
 }
 
 void CJsonValueStore::reload()
 {
     if (!m_file || !includes(m_mode, ValueStoreMode::read))
         return;
-    // A file that is no JSON lacks what the store holds.
-    changed();
-    const P<IVariant> document = parseIfPresent(*m_file);
-    m_map = asSettings(document);
-    // Keys opened before go on with the old tree, whose changes no longer reach the file.
-    m_unsaved = std::make_shared<bool>(!cast<CVariantMap>(document));
+    // A file that is no JSON lacks what the store holds, which a flush then writes.
+    m_saved.reset();
+    m_map = asSettings(parseIfPresent(*m_file));
+    // A missing file, or one whose JSON holds no object, is as the empty store would write it, and stays as it is.
+    m_saved = fileTextOf(*m_map);
 }
 
 void CJsonValueStore::assignTo(IValueStore& target) const

@@ -8,6 +8,7 @@
 #include "data/variants/CVariantMap.h"
 
 #include <memory>
+#include <optional>
 
 namespace orlo {
 
@@ -67,14 +68,14 @@ public:
 private:
     void require(ValueStoreMode access) const;
     [[noreturn]] void deny(ValueStoreMode access) const;
-    void changed() { *m_unsaved = true; }
 
     ValueStoreMode m_mode;
     P<IURI> m_file;
     P<CVariantMap> m_map;
     int m_level;
-    /// Whether the file may lack some of the tree, shared by all the stores over it.
-    std::shared_ptr<bool> m_unsaved = std::make_shared<bool>(true);
+    /// The file's text as this store last read or wrote it, where that is known: a flush that would write the same
+    /// writes nothing.
+    std::optional<String> m_saved;
 };
 
 } // namespace orlo

@@ -173,8 +173,8 @@ P<IConstEnum> CXmlValueStore::getKeyNames() const
 
 void CXmlValueStore::deleteValue(const String& name)
 {
-    key().removeAttribute(escapeName(name));
-    m_file->commit();
+    if (key().removeAttribute(escapeName(name)))
+        m_file->commit();
 }
 
 void CXmlValueStore::deleteKey(const String& name)
@@ -234,8 +234,8 @@ String CXmlValueStore::textOf(const StoredValue& value) const
 void CXmlValueStore::setValue(const String& name, const StoredValue& value)
 {
     const String text = textOf(value);
-    key().setAttribute(escapeName(name), text);
-    m_file->commit();
+    if (key().setAttribute(escapeName(name), text))
+        m_file->commit();
 }
 
 XmlKey& CXmlValueStore::key() const

@@ -4,6 +4,7 @@
 #include "core/errors/CInvalidArgError.h"
 #include "data/filesystem/EntryURIs.h"
 #include "data/filesystem/Messages.h"
+#include "windows/files/EntryBeside.h"
 #include "windows/files/FileOperations.h"
 #include "windows/files/FileQueries.h"
 #include "windows/files/LocalPath.h"
@@ -57,6 +58,17 @@ bool parentExists(const IURI& folder)
     return !parent || folderExists(*parent);
 }
 
+/// The outermost of the folders on the way to `folder` that are missing, and that making it would make; none where
+/// `folder` exists.
+P<IURI> outermostMissing(const IURI& folder)
+{
+    P<IURI> missing;
+    for (P<IURI> level = folder.clone(); level && !level->isRootPath() && !folderExists(*level);
+         level = level->getDirectoryURI())
+        missing = level;
+    return missing;
+}
+
 } // namespace
 
 P<IURI> getTempFolder()
@@ -72,30 +84,35 @@ P<IURI> getCurrentFolder()
 P<IURI> TempFiles::createUniqueFile(const IURI& folder, const String& prefix, const String& suffix) const
 {
     requireNameParts(prefix, suffix, "CSystem::createUniqueFile");
-    if (!folderExists(folder) && parentExists(folder))
+    const P<IURI> made = parentExists(folder) ? outermostMissing(folder) : nullptr;
+    if (made)
         m_files.createFolder(folder, false);
 
-    DWORD error = NO_ERROR;
-    for (int attempt = 0; attempt < kAttempts && error != ERROR_PATH_NOT_FOUND; ++attempt) {
+    // Another name helps only where this one is taken, or is still held by a file that is being deleted.
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < kAttempts && (isTakenError(error) || error == ERROR_ACCESS_DENIED); ++attempt) {
         P<IURI> candidate = childURI(folder, makeRandomName(prefix, suffix));
         error = tryCreateNewFile(entryPathOf(*candidate));
         if (error == NO_ERROR)
             return candidate;
     }
+    removeMade(folder, made);
     throwWin32Error(error, describe(kNoUniqueFile) + L" " + systemErrorText(error));
 }
 
 P<IURI> TempFiles::createUniqueFolder(const IURI& folder, const String& prefix, const String& suffix) const
 {
     requireNameParts(prefix, suffix, "CSystem::createUniqueFolder");
+    const P<IURI> made = outermostMissing(folder);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         P<IURI> candidate = childURI(folder, makeRandomName(prefix, suffix) + L"/");
         if (tryCreateNewFolder(*candidate))
             return candidate;
-        // No other name helps where the place itself cannot be made.
-        if (!parentExists(*candidate))
+        // Another name helps only where this one is taken; not where the place cannot be made, nor the name.
+        if (!fileExists(*candidate) && !folderExists(*candidate))
             break;
     }
+    removeMade(folder, made);
     throw CError(describe(kNoUniqueFolder));
 }
 
@@ -114,6 +131,21 @@ void TempFiles::deleteTempFiles()
             m_files.deleteFile(*file);
     }
     m_remembered.clear();
+}
+
+void TempFiles::removeMade(const IURI& folder, const P<IURI>& outermost) const
+{
+    if (!outermost)
+        return;
+    // Only empty folders go, so that nothing that another put there meanwhile is lost.
+    P<IURI> level = folder.clone();
+    for (bool isRemoved = true; isRemoved && level; level = level->getDirectoryURI()) {
+        try {
+            isRemoved = m_files.deleteFolder(*level) && !level->equals(*outermost);
+        } catch (const CError&) {
+            isRemoved = false;
+        }
+    }
 }
 
 bool TempFiles::tryCreateNewFolder(const IURI& folder) const

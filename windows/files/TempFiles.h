@@ -27,6 +27,8 @@ public:
 
 private:
     bool tryCreateNewFolder(const IURI& folder) const;
+    /// Removes the folders from `folder` out to `outermost`, which a call made for nothing, as long as they are empty.
+    void removeMade(const IURI& folder, const P<IURI>& outermost) const;
 
     const FileOperations& m_files;
     std::vector<P<IURI>> m_remembered;

@@ -54,17 +54,26 @@ std::vector<String> XmlKey::getAttributeNames() const
     return names;
 }
 
-void XmlKey::setAttribute(const String& name, const String& text)
+bool XmlKey::setAttribute(const String& name, const String& text)
 {
     checkAttribute(name, text);
-    m_element.SetAttribute(toUTF8Bytes(name), toUTF8Bytes(text));
+    const std::string bytes = toUTF8Bytes(name);
+    const std::string value = toUTF8Bytes(text);
+    const char* const old = m_element.Attribute(bytes.c_str());
+    if (old && value == old)
+        return false;
+    m_element.SetAttribute(bytes, value);
+    return true;
 }
 
-void XmlKey::removeAttribute(const String& name)
+bool XmlKey::removeAttribute(const String& name)
 {
     // Removing alone would cut the name at a U+0000, and so hit another attribute.
-    if (const std::optional<std::string> bytes = bytesOfName(name); bytes && m_element.Attribute(*bytes))
-        m_element.RemoveAttribute(*bytes);
+    const std::optional<std::string> bytes = bytesOfName(name);
+    if (!bytes || !m_element.Attribute(*bytes))
+        return false;
+    m_element.RemoveAttribute(*bytes);
+    return true;
 }
 
 std::weak_ptr<XmlKey> XmlKey::getChild(const String& name)

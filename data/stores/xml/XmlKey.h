@@ -28,8 +28,9 @@ public:
     std::optional<String> getAttribute(const String& name) const;
     std::vector<String> getAttributeNames() const;
     /// Throws as checkAttribute does.
-    void setAttribute(const String& name, const String& text);
-    void removeAttribute(const String& name);
+    /// Both answer whether the element changed.
+    bool setAttribute(const String& name, const String& text);
+    bool removeAttribute(const String& name);
 
     bool hasChild(const String& name) const { return findChild(name) != nullptr; }
     /// Empty when there is no such child.

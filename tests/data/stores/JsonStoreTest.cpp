@@ -71,10 +71,20 @@ TEST_F(JsonStore, FlushesOnlyWhatTheFileLacks)
         {"after a change",
          [&] {
              const P<IValueStore> store = openWith(file);
-             store->deleteValue("missing");
+             store->deleteValue("a");
              return store;
          },
          true},
+        {"after changes that change nothing",
+         [&] {
+             const P<IValueStore> store = openWith(file);
+             store->deleteValue("missing");
+             store->setInt32("a", 1);
+             store->setInt32("a", 3);
+             store->setInt32("a", 1);
+             return store;
+         },
+         false},
         {"after a change through a key",
          [&] {
              const P<IValueStore> store = openWith(file);
@@ -89,13 +99,21 @@ TEST_F(JsonStore, FlushesOnlyWhatTheFileLacks)
              return store;
          },
          true},
-        {"with no file",
+        {"with no file, holding nothing",
          [&] {
              removeFile();
              return open();
          },
+         false},
+        {"with no file, holding a value",
+         [&] {
+             removeFile();
+             const P<IValueStore> store = open();
+             store->setBool("b", true);
+             return store;
+         },
          true},
-        {"over an array", [&] { return openWith("[1]"); }, true},
+        {"over an array, which it leaves as it is", [&] { return openWith("[1]"); }, false},
         {"without reading",
          [&] {
              writeFile(file);

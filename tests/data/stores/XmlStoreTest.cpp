@@ -102,8 +102,8 @@ TEST_F(XmlStore, FlushesOnlyWhatTheFileLacks)
 
 TEST_F(XmlStore, KeepsTheRootOfAFileAndNothingAroundIt)
 {
-    openWith("<?xml version=\"1.0\"?><!-- note --><config a='1'><k/><k/></config>")->deleteValue("missing");
-    EXPECT_EQ(readFile(), kMark + "<config a=\"1\">\n\t<k />\n\t<k />\n</config>\n");
+    openWith("<?xml version=\"1.0\"?><!-- note --><config a='1'><k/><k/></config>")->setString("b", "2");
+    EXPECT_EQ(readFile(), kMark + "<config a=\"1\" b=\"2\">\n\t<k />\n\t<k />\n</config>\n");
     EXPECT_EQ(listOf(open()->getKeyNames()), "k;k;");
 }
 

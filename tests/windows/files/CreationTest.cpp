@@ -172,6 +172,20 @@ TEST_F(Creation, RefusesANameThatWindowsOrdinaryCallsWouldReadAsAnother)
     EXPECT_EQ(contents(), "in/ in/kept=kept made/ made/a. p-N. b/ made/a. p-N. b= made/con-p-N.txt/ made/con-p-N.txt=");
 }
 
+TEST_F(Creation, LeavesNoFolderMadeForAUniqueNameThatCannotBeMade)
+{
+    temp.write(L"in/kept", "kept");
+    const std::string before = temp.listing();
+    // Windows takes none of these characters in a name, nor a name past 255 characters.
+    for (const std::string& prefix : {std::string("*"), std::string("a<"), std::string("|"), std::string(250, 'p')}) {
+        for (const wchar_t* folder : {L"missing/", L"in/new/", L"in/two/levels/"}) {
+            EXPECT_THROW(system.createUniqueFile(*temp.uri(folder), prefix.c_str(), ""), CError) << prefix;
+            EXPECT_THROW(system.createUniqueFolder(*temp.uri(folder), prefix.c_str(), ""), CError) << prefix;
+            EXPECT_EQ(temp.listing(), before) << utf8(String(folder)) << ' ' << prefix;
+        }
+    }
+}
+
 TEST_F(Creation, PassesOverAUniqueNameThatIsTaken)
 {
     for (int round = 0; round < 2; ++round) {
