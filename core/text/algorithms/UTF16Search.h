@@ -19,7 +19,4 @@ bool isUTF16(const TextView& text);
 /// it. The match's needle is 0.
 Match findInUTF16(const TextView& text, StringPos from, std::span<const char32_t> needle);
 
-/// The number of characters that decoding finds between two places of UTF-16 text.
-int countUTF16Chars(const std::uint8_t* begin, const std::uint8_t* end);
-
 } // namespace orlo

@@ -1,3 +1,4 @@
+#include "core/text/encodings/Surrogates.h"
 #include "tests/core/text/EveryEncoding.h"
 
 #include <tuple>
@@ -130,6 +131,48 @@ TEST(SearchInUnusualText, CountsPairsAndSkipsUnpairedSurrogatesOnTheWayToAMatch)
               bytesOf(L"abcdefgh\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
                       L"nNE\U0001F3B5NE\xDC00"
                       L"edle"));
+}
+
+TEST(SearchInUnusualText, FindsANeedleAtEveryPlaceBehindANearMiss)
+{
+    // UTF-16 text is looked through in blocks of places, so each needle stands at every offset from a block's start,
+    // its near miss before it, and the text goes on behind it or ends with it. An unpaired low surrogate at any of its
+    // character boundaries is skipped. The long needle reaches further than a block.
+    struct Case {
+        std::u16string needle;
+        std::u16string nearMiss;
+        int nearMissChars;
+    };
+    const Case cases[] = {
+        {u"e", u"x", 1},
+        {u"needle in a haystack", u"needle in a haystac", 19},
+        {u"needle in a haystack, a needle in another haystack", u"needle in a haystack, a needle in another", 41},
+        {u"\U0001F3B5", u"\U0001F3B4", 1},
+        {u"n\U0001F3B5e", u"n\U0001F3B5", 2},
+    };
+    const auto string = [](const std::u16string& units) {
+        return String::fromWChars(reinterpret_cast<const wchar_t*>(units.data()), static_cast<int>(units.size()));
+    };
+    constexpr int kPlaces = 70;
+    constexpr char16_t kUnpaired = 0xDC00;
+    for (const auto& [needle, nearMiss, nearMissChars] : cases) {
+        SCOPED_TRACE(utf8(string(needle)));
+        for (std::size_t boundary = 0; boundary <= needle.size(); ++boundary) {
+            if (boundary > 0 && isHighSurrogate(needle[boundary - 1]))
+                continue;
+            std::u16string found = needle;
+            if (boundary < needle.size())
+                found.insert(boundary, 1, kUnpaired);
+            for (int place = 0; place < kPlaces; ++place) {
+                const StringPos expected{place + nearMissChars, (place + static_cast<int>(nearMiss.size())) * 2};
+                for (const std::u16string& tail : {nearMiss + std::u16string(kPlaces, u'x'), std::u16string()}) {
+                    const std::u16string units = std::u16string(place, u'x') + nearMiss + found + tail;
+                    EXPECT_EQ(string(units)->find(*string(needle)), expected)
+                        << "at " << place << ", unpaired at " << boundary << ", " << tail.size() << " units behind";
+                }
+            }
+        }
+    }
 }
 
 using Tokens = EveryEncoding;
