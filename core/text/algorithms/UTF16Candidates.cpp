@@ -29,8 +29,8 @@ constexpr std::array<Places, kBlockUnits> kPlaceBits = [] {
     return bits;
 }();
 
-// The tests keep to lanes of units, which isSurrogate() would widen to code points, and to masks rather than
-// conditions, which compilers may leave as branches. They vectorise no reduction of bool.
+// The tests keep to lanes of units (isSurrogateUnit() and not isSurrogate()), and to masks rather than conditions,
+// which compilers may leave as branches. They vectorise no reduction of bool.
 
 Places allOrNone(bool condition)
 {
@@ -39,7 +39,7 @@ Places allOrNone(bool condition)
 
 Places whereSurrogate(char16_t unit)
 {
-    return allOrNone((unit & kSurrogateUnitBits) == kFirstSurrogate);
+    return allOrNone(isSurrogateUnit(unit));
 }
 
 /// The unit with which decoding begins the character.

@@ -11,17 +11,18 @@ namespace {
 
 constexpr int kUnitSize = UTF16Codec::unitSize();
 
-/// Whether one of four units is a surrogate, tested at once.
-bool holdsSurrogate(const std::uint8_t* fourUnits)
-{
-    constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001;
-    constexpr std::uint64_t kSurrogateBits = kSurrogateUnitBits * kLanes;
-    constexpr std::uint64_t kSurrogateMark = kFirstSurrogate * kLanes;
-    constexpr std::uint64_t kLaneTops = 0x8000 * kLanes;
+/// The units that positionOf() counts at once where no surrogate is among them.
+constexpr int kRunUnits = 16;
+constexpr int kRunSize = kRunUnits * kUnitSize;
 
-    // A lane is zero where a surrogate stands; the classic test for a zero lane follows.
-    const std::uint64_t marks = (loadUnit<std::uint64_t>(fourUnits) & kSurrogateBits) ^ kSurrogateMark;
-    return ((marks - kLanes) & ~marks & kLaneTops) != 0;
+/// Whether a run of units holds a surrogate, tested without a branch, which compilers turn into vector instructions.
+bool holdsSurrogate(const std::uint8_t* run)
+{
+    // The compilers vectorise no reduction of bool.
+    std::uint16_t holds = 0;
+    for (int at = 0; at < kRunSize; at += kUnitSize)
+        holds |= isSurrogateUnit(loadUnit<char16_t>(run + at));
+    return holds != 0;
 }
 
 /// What stands at a place where the needle may begin.
@@ -71,9 +72,9 @@ StringPos positionOf(const TextView& text, StringPos from, const std::uint8_t* u
 
     int index = from.index;
     for (const std::uint8_t* at = start; unit - at >= kUnitSize;) {
-        if (unit - at >= 4 * kUnitSize && !holdsSurrogate(at)) {
-            index += 4;
-            start = at += 4 * kUnitSize;
+        if (unit - at >= kRunSize && !holdsSurrogate(at)) {
+            index += kRunUnits;
+            start = at += kRunSize;
             continue;
         }
         const DecodedChar decoded = UTF16Codec::decode(at, static_cast<int>(unit - at));

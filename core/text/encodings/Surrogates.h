@@ -25,6 +25,13 @@ constexpr bool isSurrogate(char32_t value)
     return (value & ~(kLastSurrogate - kFirstSurrogate)) == kFirstSurrogate;
 }
 
+/// The same test in the width of a unit, which loops over units keep when compilers turn them into vector
+/// instructions; isSurrogate() widens each lane to a code point.
+constexpr bool isSurrogateUnit(char16_t unit)
+{
+    return (unit & kSurrogateUnitBits) == kFirstSurrogate;
+}
+
 constexpr bool isHighSurrogate(char32_t value)
 {
     return (value & ~kSurrogatePayload) == kFirstSurrogate;
@@ -37,6 +44,8 @@ constexpr bool isLowSurrogate(char32_t value)
 
 static_assert(!isSurrogate(kFirstSurrogate - 1) && isSurrogate(kFirstSurrogate) && isSurrogate(kLastSurrogate)
               && !isSurrogate(kLastSurrogate + 1) && !isSurrogate(kFirstSurrogate + kFirstPaired));
+static_assert(!isSurrogateUnit(kFirstSurrogate - 1) && isSurrogateUnit(kFirstSurrogate)
+              && isSurrogateUnit(kLastSurrogate) && !isSurrogateUnit(kLastSurrogate + 1));
 static_assert(isHighSurrogate(kFirstLowSurrogate - 1) && !isHighSurrogate(kFirstLowSurrogate)
               && isLowSurrogate(kFirstLowSurrogate) && !isLowSurrogate(kFirstLowSurrogate - 1)
               && !isLowSurrogate(kLastSurrogate + 1));

@@ -108,7 +108,7 @@ TEST(SearchInUnusualText, SeesCharactersAndNotUnits)
 
 TEST(SearchInUnusualText, CountsPairsAndSkipsUnpairedSurrogatesOnTheWayToAMatch)
 {
-    // Four units at a time are counted where no surrogate is among them. Positions by hand from the units: a match
+    // Runs of units are counted at once where no surrogate is among them. Positions by hand from the units: a match
     // begins where decoding began, before the unpaired surrogates that it skipped.
     const String units = L"abcdefgh\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
                          L"n\xD800"
@@ -135,9 +135,11 @@ TEST(SearchInUnusualText, CountsPairsAndSkipsUnpairedSurrogatesOnTheWayToAMatch)
 
 TEST(SearchInUnusualText, FindsANeedleAtEveryPlaceBehindANearMiss)
 {
-    // UTF-16 text is looked through in blocks of places, so each needle stands at every offset from a block's start,
-    // its near miss before it, and the text goes on behind it or ends with it. An unpaired low surrogate at any of its
-    // character boundaries is skipped. The long needle reaches further than a block.
+    // UTF-16 text is looked through a stretch of places at a time, and counted a run of units at a time, so each
+    // needle stands at every offset from a stretch's start, with its near miss before it. A pair or an unpaired
+    // surrogate stands somewhere in the text before, which the count must see wherever it falls in a run, and the text
+    // goes on behind the needle or ends with it. An unpaired low surrogate at any of the needle's character boundaries
+    // is skipped. The long needle reaches further than a stretch.
     struct Case {
         std::u16string needle;
         std::u16string nearMiss;
@@ -150,10 +152,17 @@ TEST(SearchInUnusualText, FindsANeedleAtEveryPlaceBehindANearMiss)
         {u"\U0001F3B5", u"\U0001F3B4", 1},
         {u"n\U0001F3B5e", u"n\U0001F3B5", 2},
     };
+    struct Surroundings {
+        std::u16string aside;
+        int asideChars;
+        bool goesOn;
+    };
+    constexpr int kPlaces = 70;
+    const std::u16string filler(kPlaces, u'x');
+    const Surroundings surroundings[] = {{u"\U0001D11E", 1, true}, {u"\xDC00", 0, false}};
     const auto string = [](const std::u16string& units) {
         return String::fromWChars(reinterpret_cast<const wchar_t*>(units.data()), static_cast<int>(units.size()));
     };
-    constexpr int kPlaces = 70;
     constexpr char16_t kUnpaired = 0xDC00;
     for (const auto& [needle, nearMiss, nearMissChars] : cases) {
         SCOPED_TRACE(utf8(string(needle)));
@@ -164,10 +173,12 @@ TEST(SearchInUnusualText, FindsANeedleAtEveryPlaceBehindANearMiss)
             if (boundary < needle.size())
                 found.insert(boundary, 1, kUnpaired);
             for (int place = 0; place < kPlaces; ++place) {
-                const StringPos expected{place + nearMissChars, (place + static_cast<int>(nearMiss.size())) * 2};
-                for (const std::u16string& tail : {nearMiss + std::u16string(kPlaces, u'x'), std::u16string()}) {
-                    const std::u16string units = std::u16string(place, u'x') + nearMiss + found + tail;
-                    EXPECT_EQ(string(units)->find(*string(needle)), expected)
+                for (const auto& [aside, asideChars, goesOn] : surroundings) {
+                    const std::u16string before = std::u16string(place, u'x') + aside + filler + nearMiss;
+                    const std::u16string tail = goesOn ? nearMiss + filler : u"";
+                    const StringPos expected{place + asideChars + kPlaces + nearMissChars,
+                                             static_cast<int>(before.size()) * 2};
+                    EXPECT_EQ(string(before + found + tail)->find(*string(needle)), expected)
                         << "at " << place << ", unpaired at " << boundary << ", " << tail.size() << " units behind";
                 }
             }
