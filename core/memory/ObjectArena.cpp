@@ -1,5 +1,7 @@
 #include "core/memory/ObjectArena.h"
 
+#include "core/platform/ArenaBlocks.h"
+
 #include <algorithm>
 #include <new>
 
@@ -30,7 +32,7 @@ ObjectArena::Room ObjectArena::allocateInNewBlock(std::size_t size)
         return {nullptr, nullptr};
     leaveBlock();
     const std::size_t blockSize = std::max(m_nextBlockSize, roundUp(sizeof(Block)) + size);
-    void* const room = ::operator new(blockSize);
+    void* const room = allocateArenaBlock(blockSize);
     m_block = ::new (room) Block;
     m_next = static_cast<std::byte*>(room) + roundUp(sizeof(Block));
     m_free = blockSize - roundUp(sizeof(Block));
@@ -41,7 +43,7 @@ ObjectArena::Room ObjectArena::allocateInNewBlock(std::size_t size)
 void ObjectArena::freeBlock(Block& block) noexcept
 {
     block.~Block();
-    ::operator delete(&block);
+    freeArenaBlock(&block);
 }
 
 } // namespace orlo

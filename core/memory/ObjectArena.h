@@ -8,9 +8,9 @@ namespace orlo {
 
 /// Room for many small objects that are made together and mostly go together, such as the values read from one
 /// document. It hands out room from blocks, the first of 1 KiB and each next one twice as large up to 4 KiB, and gives
-/// nothing back by itself: a block returns to the heap once the arena has moved on from it and the last room handed
-/// out in it is released, on whichever thread that happens. So one object that stays holds its whole block, at most
-/// kLargestBlockSize bytes.
+/// nothing back by itself: a block returns to the heap of blocks (core/platform/ArenaBlocks.h) once the arena has moved
+/// on from it and the last room handed out in it is released, on whichever thread that happens. So one object that
+/// stays holds its whole block, at most kLargestBlockSize bytes.
 ///
 /// The arena is for one thread at a time; the rooms handed out are not bound to any.
 class ObjectArena {

@@ -7,9 +7,13 @@
 #include "data/variants/CVariantMap.h"
 #include "data/variants/ScalarVariants.h"
 #include "tests/data/json/HeapWatch.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,18 +33,17 @@ std::string settings()
     return text + ']';
 }
 
-/// What a member of one element of the document holds of the heap once the document and its parser are gone.
-HeapWatch::Held heldByMember(const std::string& text, int element, const String& key)
+/// What a member of one element of the document holds of the heaps once the document and its parser are gone.
+std::size_t heldByMember(const std::string& text, int element, const String& key)
 {
-    const HeapWatch watch;
+    const std::size_t before = heapBytes();
     P<IVariant> kept;
     {
         const P<IVariant> tree = newObject<CJsonParser>()->parse(fromUTF8Bytes(text));
         const auto& elements = *castOrThrow<CVariantArray>(tree);
         kept = castOrThrow<CVariantMap>(elements.get(element))->get(key);
     }
-    EXPECT_TRUE(watch.isComplete());
-    return watch.held();
+    return heapBytes() - before;
 }
 
 // A value kept from a parsed document holds the block of the arena that it lies in, and nothing else.
@@ -53,16 +56,49 @@ TEST(KeptValues, HoldOneBlockOfTheirDocumentAtMost)
     const String name = "name";
     std::size_t most = 0;
     for (int element = 0; element < count; element += std::min(kStep, std::max(1, count - 1 - element))) {
-        const HeapWatch::Held number = heldByMember(text, element, id);
-        EXPECT_EQ(number.count, 1) << element;
-        EXPECT_GE(number.bytes, sizeof(CVariantInt64)) << element;
-        EXPECT_LE(number.bytes, ObjectArena::kLargestBlockSize) << element;
+        const std::size_t number = heldByMember(text, element, id);
+        EXPECT_GE(number, sizeof(CVariantInt64)) << element;
+        EXPECT_LE(number, ObjectArena::kLargestBlockSize) << element;
         // A string variant and its string may lie in two blocks.
-        const HeapWatch::Held string = heldByMember(text, element, name);
-        EXPECT_LE(string.bytes, 2 * ObjectArena::kLargestBlockSize) << element;
-        most = std::max({most, number.bytes, string.bytes});
+        const std::size_t string = heldByMember(text, element, name);
+        EXPECT_LE(string, 2 * ObjectArena::kLargestBlockSize) << element;
+        most = std::max({most, number, string});
     }
     RecordProperty("mostBytesHeld", static_cast<int>(most));
+}
+
+constexpr int kDocuments = 2'000;
+
+/// Reads kDocuments documents, keeps one number of each, says how far the process grew, and ends it: with 0 when that
+/// was no more than twice what the blocks of those numbers take, since the rest of each document goes back.
+[[noreturn]] void readAndKeep(bool isParserShared)
+{
+    const String id = "id";
+    P<CJsonParser> parser = newObject<CJsonParser>();
+    std::vector<P<IVariant>> kept;
+    kept.reserve(kDocuments);
+    const std::size_t before = committedBytes();
+    for (int document = 0; document < kDocuments; ++document) {
+        if (!isParserShared)
+            parser = newObject<CJsonParser>();
+        // Each text is built anew in a buffer that grows, as a file's is.
+        const P<IVariant> tree = parser->parse(fromUTF8Bytes(settings()));
+        const auto& elements = *castOrThrow<CVariantArray>(tree);
+        kept.push_back(castOrThrow<CVariantMap>(elements.get(document % elements.getCount()))->get(id));
+    }
+    const std::size_t after = committedBytes();
+    const std::size_t growth = after - std::min(after, before);
+    std::fprintf(stderr, "grew by %zu KiB\n", growth / 1024);
+    std::exit(growth <= 2 * kDocuments * ObjectArena::kLargestBlockSize ? 0 : 1);
+}
+
+// Many documents read in turn, one small value kept from each, leave the process little larger than those values'
+// blocks, whether one parser reads them all or each has its own. Each reading has a process of its own, since how a
+// heap lays out what comes depends on all that came before.
+TEST(KeptValues, LeaveTheRestOfEachDocumentToTheProcess)
+{
+    EXPECT_EXIT(readAndKeep(true), testing::ExitedWithCode(0), "grew by") << "one parser for all";
+    EXPECT_EXIT(readAndKeep(false), testing::ExitedWithCode(0), "grew by") << "a parser for each";
 }
 
 struct Made {
