@@ -143,6 +143,7 @@ P<IVariant> CJsonParser::parseDocument()
 
 void CJsonParser::endDocument()
 {
+    releaseInput();
     m_arena.moveOn();
     m_recentKeys.clear();
     m_memberOrders.clear();

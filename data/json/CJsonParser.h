@@ -17,8 +17,9 @@ namespace orlo {
 /// and what follows it is not read. One parser serves any number of texts in turn.
 ///
 /// The values of a document lie together in blocks of an ObjectArena, which go back to the heap once all their values
-/// are gone. A value kept after the rest of its tree holds the block that it lies in, at most
-/// ObjectArena::kLargestBlockSize bytes (4 KiB); a kept string value, whose string may lie in the next block, two.
+/// are gone; the parser lets go of the document's text once it has read it. A value kept after the rest of its tree
+/// holds the block that it lies in, at most ObjectArena::kLargestBlockSize bytes (4 KiB); a kept string value, whose
+/// string may lie in the next block, two.
 ///
 /// A malformed text throws CJsonParserError or CParseError, and CEndOfStreamError when it ends within "true" or
 /// "false". So does one that nests deeper than kMaxNestingLevel.
@@ -33,7 +34,7 @@ public:
 
 private:
     P<IVariant> parseDocument();
-    /// Lets go of what would keep the blocks of the document's values.
+    /// Lets go of the document's text, and of what would keep the blocks of its values.
     void endDocument();
 
     /// `level` is that of the object or array itself.

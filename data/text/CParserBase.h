@@ -31,6 +31,8 @@ protected:
     void setInput(const String& text);
     /// The stream holds little-endian UTF-16.
     void setInput(P<IInStream> stream);
+    /// Lets go of the text or stream, which then goes once its owner is done with it. What follows reads as the end.
+    void releaseInput() { setInput(P<IInStream>()); }
 
     bool hasMoreChars() { return m_next != m_end || fillWindow(); }
 

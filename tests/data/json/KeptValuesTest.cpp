@@ -67,6 +67,18 @@ TEST(KeptValues, HoldOneBlockOfTheirDocumentAtMost)
     RecordProperty("mostBytesHeld", static_cast<int>(most));
 }
 
+// A parser kept for the next document holds nothing of the one that it read, its text included.
+TEST(KeptValues, AParserKeepsNothingOfTheDocumentThatItRead)
+{
+    const P<CJsonParser> parser = newObject<CJsonParser>();
+    // The first document lets the parser's own room for reading grow; the second would let go of the first's text.
+    parser->parse(fromUTF8Bytes(settings()));
+    parser->parse(String("[]"));
+    const std::size_t before = heapBytes();
+    parser->parse(fromUTF8Bytes(settings()));
+    EXPECT_EQ(heapBytes(), before);
+}
+
 constexpr int kDocuments = 2'000;
 
 /// Reads kDocuments documents, keeps one number of each, says how far the process grew, and ends it: with 0 when that
