@@ -62,6 +62,9 @@ public:
     /// again with a small one.
     void moveOn();
 
+    /// The block that the latest room lies in, while the arena still hands out rooms from it; null before the first.
+    const Block* currentBlock() const { return m_block; }
+
     /// Rounds up to a multiple of kAlignment.
     static constexpr std::size_t roundUp(std::size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 

@@ -278,10 +278,14 @@ String CJsonParser::keyOf(std::span<const wchar_t> text)
         hash = (hash ^ unit) * kHashPrime;
     const auto [recent, isFound] =
         m_recentKeys.find(hash, [&](const RecentKey& key) { return std::ranges::equal(text, key.units); });
-    if (!isFound) {
-        recent.key = stringOf(text);
-        recent.units = {static_cast<const wchar_t*>(recent.key->getData()), text.size()};
-    }
+    if (isFound && (!recent.block || recent.block == m_arena.currentBlock()))
+        return recent.key;
+    // A kept object keeps its keys, and a key in an earlier block would keep that block too. So a key that recurs
+    // beyond its block moves to the heap, where it holds no block, and serves the rest of the document from there.
+    recent.key = isFound ? P<IString>(newObject<CWCharString>(text.data(), static_cast<int>(text.size_bytes())))
+                         : stringOf(text);
+    recent.units = {static_cast<const wchar_t*>(recent.key->getData()), text.size()};
+    recent.block = isFound ? nullptr : m_arena.currentBlock();
     return recent.key;
 }
 

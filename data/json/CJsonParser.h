@@ -18,8 +18,10 @@ namespace orlo {
 ///
 /// The values of a document lie together in blocks of an ObjectArena, which go back to the heap once all their values
 /// are gone; the parser lets go of the document's text once it has read it. A value kept after the rest of its tree
-/// holds the block that it lies in, at most ObjectArena::kLargestBlockSize bytes (4 KiB); a kept string value, whose
-/// string may lie in the next block, two.
+/// holds the blocks that it and its parts lie in, and nothing else of the document: the parts of a value are made one
+/// after another, and a key that recurs beyond the block where it first stood lies on the heap on its own. So a kept
+/// number holds one block, at most ObjectArena::kLargestBlockSize bytes (4 KiB), and a kept string, or an object or
+/// array whose parts take less than a block, two at most, beside the list of its items and such keys.
 ///
 /// A malformed text throws CJsonParserError or CParseError, and CEndOfStreamError when it ends within "true" or
 /// "false". So does one that nests deeper than kMaxNestingLevel.
@@ -47,7 +49,7 @@ private:
 
     enum class StringRole { key, value };
     String parseString(StringRole role);
-    /// A key equal to a recent one is that one.
+    /// A key equal to a recent one is that one, unless that one lies in an earlier block.
     String keyOf(std::span<const wchar_t> text);
     String stringOf(std::span<const wchar_t> text);
     wchar_t parseEscape();
@@ -94,6 +96,8 @@ private:
         String key;
         /// The key's own text.
         std::span<const wchar_t> units;
+        /// The block of the arena that was current when the key was made there; null for a key on the heap.
+        const ObjectArena::Block* block = nullptr;
     };
     RecentItems<RecentKey, 64> m_recentKeys;
 };

@@ -67,6 +67,47 @@ TEST(KeptValues, HoldOneBlockOfTheirDocumentAtMost)
     RecordProperty("mostBytesHeld", static_cast<int>(most));
 }
 
+/// A document whose last element is an object of eight keys. Each key first appears in an object of its own, and about
+/// 5 KB of small strings lie between one of those objects and the next.
+std::string keysFarApart()
+{
+    constexpr int kKeys = 8;
+    constexpr int kStringsBetween = 850;
+    std::string text = "[";
+    std::string last = "{";
+    for (int at = 0; at < kKeys; ++at) {
+        const std::string key = "\"key" + std::to_string(at) + '"';
+        text += '{' + key + ":0},";
+        for (int string = 0; string < kStringsBetween; ++string)
+            text += "\"abc\",";
+        last += (at ? "," : "") + key + ':' + std::to_string(at);
+    }
+    return text + last + "}]";
+}
+
+// The keys of a kept object lie with its members, however far back in the document they first appeared.
+TEST(KeptValues, AnObjectHoldsItsOwnBlocksKeysAndAll)
+{
+    const std::string text = keysFarApart();
+    newObject<CJsonParser>()->parse(fromUTF8Bytes(text));
+    const std::size_t before = heapBytes();
+    P<CVariantMap> kept;
+    {
+        const P<IVariant> tree = newObject<CJsonParser>()->parse(fromUTF8Bytes(text));
+        const auto& elements = *castOrThrow<CVariantArray>(tree);
+        kept = castOrThrow<CVariantMap>(elements.get(elements.getCount() - 1));
+    }
+    const std::size_t held = heapBytes() - before;
+    const CVariantMap::Entries& members = kept->getEntries();
+    ASSERT_EQ(members.size(), 8U);
+    EXPECT_EQ(kept->getInt64("key7", -1), 7);
+    // Its keys, which recur beyond their blocks, lie on the heap on their own.
+    EXPECT_LE(held,
+              2 * ObjectArena::kLargestBlockSize
+                  + members.size() * (sizeof(CVariantMap::Entry) + sizeof(CWCharString)));
+    RecordProperty("bytesHeld", static_cast<int>(held));
+}
+
 // A parser kept for the next document holds nothing of the one that it read, its text included.
 TEST(KeptValues, AParserKeepsNothingOfTheDocumentThatItRead)
 {
