@@ -1,7 +1,9 @@
+#include "core/text/algorithms/UTF16Search.h"
 #include "core/text/encodings/Surrogates.h"
 #include "tests/core/text/EveryEncoding.h"
 
 #include <tuple>
+#include <vector>
 
 namespace orlo {
 namespace {
@@ -250,6 +252,20 @@ TEST_P(Counting, TakesMatchesThatDoNotOverlap)
     inEverySetForm(L"anB", [&](const auto& set) {
         EXPECT_EQ(std::pair(string->countAnyOf(set), string->countAnyOfNoCase(set)), std::pair(5, 6));
     });
+}
+
+
+// The search reads no unit beyond the text, also where a needle of one pair ends a text of whole stretches.
+TEST(SearchInUnusualText, ReadsNothingBehindTheText)
+{
+    constexpr int kUnits = 32;
+    std::vector<char16_t> units(kUnits, u'x');
+    units[kUnits - 2] = 0xD83C;
+    units[kUnits - 1] = 0xDFB5;
+    const TextView text(units.data(), kUnits * 2, -1, *getUTF16Encoding());
+    const char32_t needle[] = {U'\U0001F3B5'};
+    const Match match = findInUTF16(text, {0, 0}, needle);
+    EXPECT_EQ(match.begin, (StringPos{kUnits - 2, (kUnits - 2) * 2}));
 }
 
 } // namespace

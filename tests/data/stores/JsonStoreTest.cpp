@@ -284,3 +284,35 @@ TEST_F(JsonStore, AssignsNothingWhereAKeyWouldLieTooDeep)
 
 } // namespace
 } // namespace orlo
+
+namespace orlo {
+namespace {
+
+// A target that may not be written refuses the copy before it changes: a key that it has already opens for writing
+// through it, and must not take the key's values while a value beside it is then refused.
+TEST_F(JsonStore, AssignsNothingIntoATargetWithoutWriteAccess)
+{
+    writeFile(R"({"k":{"x":"before"}})");
+    const P<IValueStore> target = open(read);
+    const auto source = newObject<CJsonValueStore>(newObject<CVariantMap>(), readWrite);
+    source->openKey("k", readWrite)->setString("x", "copied");
+    source->setInt32("z", 1);
+
+    EXPECT_THROW(source->assignTo(*target), CError);
+    EXPECT_EQ(target->openKey("k", read)->getString("x", null), "before");
+}
+
+// Flushing a store whose file is gone, or holds no object, writes the file that the store holds.
+TEST_F(JsonStore, FlushWritesAFileThatIsGoneOrHoldsNoObject)
+{
+    const P<IValueStore> store = openWith(R"({"a":1})");
+    removeFile();
+    store->flush();
+    EXPECT_EQ(fileCount(), 1) << "the settings are nowhere on disk";
+
+    openWith("[1]")->flush();
+    EXPECT_EQ(readFile(), "{}");
+}
+
+} // namespace
+} // namespace orlo

@@ -1,5 +1,6 @@
 #include "core/errors/CFileNotFoundError.h"
 #include "core/errors/CInvalidArgError.h"
+#include "data/stores/CJsonValueStore.h"
 #include "data/stores/IValueStoreManager.h"
 #include "data/uri/CURI.h"
 #include "tests/support/Errors.h"
@@ -245,6 +246,24 @@ TEST_F(RegistryStore, ReachesNoOtherNameThroughOneThatWindowsCannotTakeWhole)
 
     EXPECT_EQ(open("s", read)->getString("a", null), "kept");
     EXPECT_EQ(open("s/a", read)->getString("inner", null), "kept");
+}
+
+} // namespace
+} // namespace orlo::win32
+
+namespace orlo::win32 {
+namespace {
+
+// A key that may not be written refuses a copy before it changes, also where its sub-key opens for writing.
+TEST_F(RegistryStore, AssignsNothingIntoAKeyOpenedForReading)
+{
+    key.setText(L"to\\k", L"x", L"before");
+    const auto source = newObject<CJsonValueStore>(newObject<CVariantMap>(), readWrite);
+    source->openKey("k", readWrite)->setString("x", "copied");
+    source->setInt32("z", 1);
+
+    EXPECT_THROW(source->assignTo(*open("to", read)), CError);
+    EXPECT_EQ(open("to/k", read)->getString("x", null), "before");
 }
 
 } // namespace
