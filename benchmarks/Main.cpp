@@ -135,6 +135,15 @@ std::optional<std::size_t> takeInputBytes(int& count, char** arguments, std::str
     return bytes > 0 ? std::optional(bytes) : std::nullopt;
 }
 
+/// Says that the inputs for the size asked for do not fit, and answers the exit code.
+int refuseAsTooLarge(const char* program, std::size_t inputBytes)
+{
+    std::fprintf(
+        stderr, "%s: cannot take --input_bytes=%zu: its inputs, %zu bytes for the growth cases, do not fit in memory\n",
+        program, inputBytes, kGrowth * inputBytes);
+    return 1;
+}
+
 } // namespace
 } // namespace benchmarks
 
@@ -168,10 +177,9 @@ int main(int count, char** arguments)
         std::fprintf(stderr, "%s: %s\n", arguments[0], error.what());
         return 1;
     } catch (const std::bad_alloc&) {
-        std::fprintf(
-            stderr,
-            "%s: cannot take --input_bytes=%zu: its inputs, %zu bytes for the growth cases, do not fit in memory\n",
-            arguments[0], *inputBytes, kGrowth * *inputBytes);
-        return 1;
+        return refuseAsTooLarge(arguments[0], *inputBytes);
+    } catch (const std::length_error&) {
+        // Longer than a string of the build may be, as of a 32-bit one.
+        return refuseAsTooLarge(arguments[0], *inputBytes);
     }
 }

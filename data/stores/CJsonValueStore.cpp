@@ -244,7 +244,7 @@ void CJsonValueStore::flush()
     if (!m_file)
         return;
     const String text = fileTextOf(*m_map);
-    if (m_saved && *m_saved == text)
+    if (m_saved && *m_saved == text && isFileThere(*m_file))
         return;
     const P<IReplacementStream> target = openReplacement(*m_file, true);
     writeText(text, *target);
@@ -256,11 +256,13 @@ void CJsonValueStore::reload()
 {
     if (!m_file || !includes(m_mode, ValueStoreMode::read))
         return;
-    // A file that is no JSON lacks what the store holds, which a flush then writes.
+    // A file that is no JSON lacks what the store holds, and so do a missing file and one whose JSON holds no object:
+    // a flush writes them.
     m_saved.reset();
-    m_map = asSettings(parseIfPresent(*m_file));
-    // A missing file, or one whose JSON holds no object, is as the empty store would write it, and stays as it is.
-    m_saved = fileTextOf(*m_map);
+    const P<IVariant> document = parseIfPresent(*m_file);
+    m_map = asSettings(document);
+    if (cast<CVariantMap>(document))
+        m_saved = fileTextOf(*m_map);
 }
 
 void CJsonValueStore::assignTo(IValueStore& target) const
@@ -272,6 +274,7 @@ void CJsonValueStore::assignTo(IValueStore& target) const
 
 void CJsonValueStore::checkValue(const String&, const StoredValue& value, int) const
 {
+    require(ValueStoreMode::write);
     if (const auto* number = std::get_if<double>(&value))
         checkFinite(*number, "CJsonValueStore::setDouble");
     else if (std::holds_alternative<P<IMemoryBlock>>(value))
@@ -280,6 +283,7 @@ void CJsonValueStore::checkValue(const String&, const StoredValue& value, int) c
 
 void CJsonValueStore::checkKey(const String&, int depth) const
 {
+    require(ValueStoreMode::write);
     checkRoomForKey(m_level + depth, "CJsonValueStore::openKey");
 }
 

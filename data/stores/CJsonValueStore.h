@@ -74,7 +74,7 @@ private:
     P<CVariantMap> m_map;
     int m_level;
     /// The file's text as this store last read or wrote it, where that is known: a flush that would write the same
-    /// writes nothing.
+    /// writes nothing, while the file is there.
     std::optional<String> m_saved;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/containers/ConstArray.h"
 #include "core/errors/CInvalidArgError.h"
+#include "data/streams/IStreamManager.h"
 #include "data/text/NestingLimit.h"
 
 #include <cmath>
@@ -26,6 +27,16 @@ void checkRoomForKey(int level, const char* method)
 {
     if (level >= kMaxNestingLevel)
         throw CInvalidArgError("the key would be nested too deeply", method);
+}
+
+bool isFileThere(const IURI& file)
+{
+    try {
+        return getStreamManager()->tryOpenInStream(file, StreamShareMode::readWrite) != nullptr;
+    } catch (const CException&) {
+        // One that is there but cannot be read is no file that a save would replace without harm.
+        return true;
+    }
 }
 
 } // namespace orlo

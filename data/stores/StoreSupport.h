@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/IURI.h"
 #include "data/stores/IValueStore.h"
 
 #include <optional>
@@ -22,6 +23,10 @@ P<IConstEnum> enumerateNames(std::span<const String> names);
 
 /// Throws CInvalidArgError for an infinity or a NaN, which no settings file can hold.
 void checkFinite(double value, const char* method);
+
+/// Whether the settings file is there to be read. One that has gone since it was read or written lacks all that its
+/// store holds.
+bool isFileThere(const IURI& file);
 
 /// Throws CInvalidArgError when a new key in a store at `level`, the root's being 1, would make the file too deep to
 /// be read again.

@@ -6,6 +6,8 @@
 #include "windows/system/IPathes.h"
 #include "windows/time/TickDeadline.h"
 
+#include <utility>
+
 namespace zorvpp {
 namespace {
 
@@ -225,8 +227,12 @@ std::chrono::milliseconds CDrive::longestCheck() const
 
 void CDrive::setDisc(P<IDisc> disc)
 {
-    const CMutexLock lock(m_mutex);
-    m_disc = std::move(disc);
+    P<IDisc> old;
+    {
+        const CMutexLock lock(m_mutex);
+        old = std::exchange(m_disc, std::move(disc));
+    }
+    // The old disc goes here, with no lock held: it gives its handle back to the library.
 }
 
 } // namespace zorvpp

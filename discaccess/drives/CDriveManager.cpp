@@ -54,12 +54,17 @@ P<IDrive> CDriveManager::findDrive(const IURI* uri)
 
 P<IDrive> CDriveManager::getDrive(int index)
 {
-    const CMutexLock lock(m_drivesMutex);
-    enumerateDrives();
-    if (index < 0 || index >= std::ssize(m_drives))
-        throw orlo::CInvalidArgError(L"index", L"CDriveManager::getDrive", this);
-    m_drives[index]->releaseDisc();
-    return m_drives[index];
+    P<CDrive> drive;
+    {
+        const CMutexLock lock(m_drivesMutex);
+        enumerateDrives();
+        if (index < 0 || index >= std::ssize(m_drives))
+            throw orlo::CInvalidArgError(L"index", L"CDriveManager::getDrive", this);
+        drive = m_drives[index];
+    }
+    // A disc gives its handle back to the library, with no lock of ours held.
+    drive->releaseDisc();
+    return drive;
 }
 
 void CDriveManager::enumerateDrives()
@@ -82,8 +87,13 @@ bool CDriveManager::openRemainingDrives()
 
 P<CDrive> CDriveManager::findListedDrive(const IURI& root) const
 {
-    const CMutexLock lock(m_drivesMutex);
-    for (const P<CDrive>& drive : m_drives) {
+    std::vector<P<CDrive>> drives;
+    {
+        const CMutexLock lock(m_drivesMutex);
+        drives = m_drives;
+    }
+    // A disc gives its handle back to the library, with no lock of ours held.
+    for (const P<CDrive>& drive : drives) {
         drive->releaseDisc();
         if (isSameFolder(root, *drive->getRootURI()))
             return drive;

@@ -191,8 +191,7 @@ void CRegistryValueStore::deleteKey(const String& name)
     if (!m_key || !reachesWindowsWhole(name) || !namesASubKey(path.get()))
         throwWin32Error(ERROR_FILE_NOT_FOUND);
     // Deleting opens the sub-key anew, so the rights of our own handle would not stop it.
-    if (!includes(m_mode, ValueStoreMode::write))
-        throwWin32Error(ERROR_ACCESS_DENIED);
+    requireWritable();
     check(isWindowsNT() ? SHDeleteKeyW(m_key.get(), path.get()) : RegDeleteKeyW(m_key.get(), path.get()));
 }
 
@@ -214,6 +213,7 @@ void CRegistryValueStore::assignTo(IValueStore& target) const
 
 void CRegistryValueStore::checkValue(const String& name, const StoredValue& value, int) const
 {
+    requireWritable();
     requireWholeName(name, L"CRegistryValueStore::writeValue", this);
     // A value keeps the zeros in it, but what UTF-16 cannot hold would be lost.
     if (const auto* text = std::get_if<String>(&value); text && !isWholeInUTF16(*text))
@@ -222,7 +222,15 @@ void CRegistryValueStore::checkValue(const String& name, const StoredValue& valu
 
 void CRegistryValueStore::checkKey(const String& name, int) const
 {
+    requireWritable();
     requireWholeName(name, L"CRegistryValueStore::createKey", this);
+}
+
+void CRegistryValueStore::requireWritable() const
+{
+    // A key below opens anew with the rights that it is asked for, so a copy would write there.
+    if (!includes(m_mode, ValueStoreMode::write))
+        throwWin32Error(ERROR_ACCESS_DENIED);
 }
 
 void CRegistryValueStore::copyInto(StoreCopy& copy, std::vector<String>& copying, const String& targetPath) const

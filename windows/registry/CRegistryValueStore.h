@@ -73,6 +73,7 @@ private:
     /// `copying` names the keys from the source down to this one, `targetPath` the target's key where it is one.
     void copyInto(StoreCopy& copy, std::vector<String>& copying, const String& targetPath) const;
     void requireListable() const;
+    void requireWritable() const;
     void copyValue(StoreCopy& copy, const String& name) const;
 
     RegistryKey m_key;

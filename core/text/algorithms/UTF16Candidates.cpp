@@ -64,7 +64,9 @@ UTF16Candidates::UTF16Candidates(std::span<const char32_t> needle)
 
 const std::uint8_t* UTF16Candidates::findFrom(const std::uint8_t* at, const std::uint8_t* end) const
 {
-    for (; end - at >= kStretchSize + m_farSize; at += kStretchSize) {
+    // A stretch reads its far units, and its blocks the second unit behind their last place.
+    const std::ptrdiff_t reach = kStretchSize + std::max(m_farSize, m_secondSize);
+    for (; end - at >= reach; at += kStretchSize) {
         if (!mayBeginIn(at))
             continue;
         const std::uint32_t places = placesIn(at) | std::uint32_t{placesIn(at + kBlockSize)} << kBlockUnits;

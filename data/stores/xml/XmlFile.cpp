@@ -5,6 +5,7 @@
 #include "core/runtime/Localize.h"
 #include "core/text/NumberText.h"
 #include "core/text/UTF8Bytes.h"
+#include "data/stores/StoreSupport.h"
 #include "data/stores/xml/XmlKey.h"
 #include "data/stores/xml/XmlNesting.h"
 #include "data/streams/IReplacementStream.h"
@@ -93,7 +94,8 @@ void XmlFile::commit()
 
 void XmlFile::flush()
 {
-    if (!m_unsaved || m_uri->isEmpty())
+    // A file that has gone lacks what the document holds.
+    if (m_uri->isEmpty() || (!m_unsaved && (!holdsAnything() || isFileThere(*m_uri))))
         return;
     const std::string text = print(*m_document->RootElement());
     const P<IReplacementStream> target = openReplacement(*m_uri, true);

@@ -63,12 +63,10 @@ TEST_F(FullDisk, FlushesWithoutWritingWhenNothingIsUnsavedAndKeepsWhatTheDiskRef
         const std::string full = onDrive->listing();
         store->flush();
         open(name)->flush();
-        // Changes that change nothing, and a store of a file that is not there and holds nothing, leave nothing
-        // unsaved.
+        // Changes that change nothing leave nothing unsaved.
         store->setString("a", "saved");
         store->deleteValue("missing");
         store->flush();
-        open((std::wstring(L"new-") + name).c_str())->flush();
         EXPECT_EQ(onDrive->listing(), full) << name;
 
         const String error = descriptionOf<CError>([&] {
