@@ -254,7 +254,6 @@ TEST_P(Counting, TakesMatchesThatDoNotOverlap)
     });
 }
 
-
 // The search reads no unit beyond the text, also where a needle of one pair ends a text of whole stretches.
 TEST(SearchInUnusualText, ReadsNothingBehindTheText)
 {
