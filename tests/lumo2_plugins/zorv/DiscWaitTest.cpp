@@ -240,5 +240,117 @@ TEST(DiscWait, EachOpenOfADiscThatDoesNotOpenYetEndsWithinItsWaitAndOneCheck)
     EXPECT_LE(LookBehindAnotherThreadsCheck::inner().ms, kCheckMs) << "it made a check of its own";
 }
 
+/// Thread A waits for empty drive P. Its host's timer puts a disc that does not open into P just before A's 15 s are
+/// over, so that A's last check of P runs past them, and once they are over opens a source of drive T, while thread
+/// B's open of T, begun 14 s after A's, is in the middle of a check of T's disc, which does not open either.
+class LookAfterItsOwnWait {
+public:
+    LookAfterItsOwnWait(const LoadedPlugin& loaded, DWORD began, std::wstring disc)
+        : m_outer(loaded.createSource("file:///P:/Track01.cda"))
+    {
+        s_inner = loaded.createSource("file:///T:/Track01.cda");
+        s_began = began;
+        s_disc = std::move(disc);
+    }
+    LookAfterItsOwnWait(const LookAfterItsOwnWait&) = delete;
+    LookAfterItsOwnWait& operator=(const LookAfterItsOwnWait&) = delete;
+    ~LookAfterItsOwnWait() { s_inner.reset(); }
+
+    std::future<TimedOpen> start() const
+    {
+        return std::async(std::launch::async, [outer = m_outer] {
+            SetTimer(nullptr, 0, 10, &insertLate);
+            // A message posted to a window of A's thread while A's last check runs comes before any timer's.
+            WNDCLASSW type{};
+            type.lpfnWndProc = &lookWhenAsked;
+            type.hInstance = GetModuleHandleW(nullptr);
+            type.lpszClassName = L"LookAfterItsOwnWait";
+            RegisterClassW(&type);
+            s_window = CreateWindowExW(0, type.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance,
+                                       nullptr);
+            TimedOpen open = timedOpen(*outer);
+            DestroyWindow(s_window);
+            return open;
+        });
+    }
+
+    static void askForLook() { PostMessageW(s_window, WM_APP, 0, 0); }
+    static TimedOpen inner() { return s_innerOpen; }
+
+private:
+    static void CALLBACK insertLate(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        if (msSince(s_began) >= kDiscWaitMs - 600 && KillTimer(nullptr, timer))
+            ZORV_StandInInsert(L"P:", s_disc.c_str());
+    }
+
+    static LRESULT CALLBACK lookWhenAsked(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_APP)
+            return DefWindowProcW(window, message, wParam, lParam);
+        s_innerOpen = timedOpen(*s_inner);
+        return 0;
+    }
+
+    static inline HWND s_window = nullptr;
+
+    const P<IAudioSource> m_outer;
+    static inline P<IAudioSource> s_inner;
+    static inline DWORD s_began = 0;
+    static inline std::wstring s_disc;
+    static inline TimedOpen s_innerOpen;
+};
+
+TEST(DiscWait, AnOpenWhoseLastCheckRanPastItsWaitMakesNoFurtherWaitBehindAnotherThread)
+{
+    const DiscImage disc{{{.sectors = 10}}};
+    const std::wstring items = disc.items();
+    const StandInDrives drives(L"P:|T:*" + items);
+    const LoadedPlugin loaded;
+    ZORV_StandInDelay("ZORV_DriveCheckDisc", 300);
+    ZORV_StandInFail("ZORV_DriveOpenDisc", 0, ZORV_STANDIN_ALWAYS);
+
+    const DWORD began = GetTickCount();
+    const LookAfterItsOwnWait scenario(loaded, began, items);
+    std::future<TimedOpen> outer = scenario.start();
+    std::future<TimedOpen> other = openLater(loaded.createSource("file:///T:/Track02.cda"), 14'000);
+    // Within A's last check of P, which runs from about 14.7 s to 25 s; B's second check of T runs from 24.3 s on.
+    Sleep(20'000);
+    LookAfterItsOwnWait::askForLook();
+
+    const TimedOpen a = watched(outer, std::chrono::seconds(120));
+    const TimedOpen b = watched(other, std::chrono::seconds(120));
+    EXPECT_EQ(a.failure, kNoDisc);
+    EXPECT_GE(a.ms, kDiscWaitMs);
+    EXPECT_LE(a.ms, kOpenMs) << "the look within the wait ran " << LookAfterItsOwnWait::inner().ms << " ms";
+    EXPECT_EQ(b.failure, kNoDisc);
+    EXPECT_LE(b.ms, kOpenMs);
+}
+
+TEST(DiscWait, AnOpenThatJoinedAnotherGivesUpOnlyOnceTheCheckUnderWayAtItsLimitIsOver)
+{
+    const DiscImage disc{{{.sectors = 10}}};
+    const StandInDrives drives(L"Q:");
+    const LoadedPlugin loaded;
+    ZORV_StandInDelay("ZORV_DriveCheckDisc", 300);
+    const P<IAudioSource> source = loaded.createSource("file:///Q:/Track01.cda");
+
+    // A's open waits from 0 s, and B's joins it at 0.5 s. The disc comes at 13.5 s and opens only at its seventh
+    // attempt, three seconds on: the check that sees it is under way at B's limit, and ends with the disc.
+    std::future<TimedOpen> a = openLater(source);
+    std::future<TimedOpen> b = openLater(source, 500);
+    Sleep(13'500);
+    ZORV_StandInFail("ZORV_DriveOpenDisc", 0, 6);
+    ZORV_StandInInsert(L"Q:", disc.items().c_str());
+
+    const TimedOpen first = watched(a, std::chrono::seconds(120));
+    const TimedOpen joined = watched(b, std::chrono::seconds(120));
+    EXPECT_EQ(first.failure, kNothingThrown);
+    EXPECT_TRUE(source->isOpen());
+    EXPECT_EQ(joined.failure, kNothingThrown)
+        << "after " << joined.ms << " ms, where the open it joined took " << first.ms << " ms and left the source open";
+    source->close();
+}
+
 } // namespace
 } // namespace lumo2
