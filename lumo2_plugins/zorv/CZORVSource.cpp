@@ -8,6 +8,7 @@
 #include "lumo2_plugins/zorv/DiscLookup.h"
 #include "lumo2_plugins/zorv/TrackURI.h"
 #include "windows/system/MessageWait.h"
+#include "windows/threads/IThreadManager.h"
 
 #include <cmath>
 #include <utility>
@@ -25,6 +26,10 @@ constexpr int kLogLevel = 2;
 constexpr int kFramesPerRead = 44'100;
 constexpr char kNoDiscText[] = "CZORVSource::open() - could not fetch disc";
 constexpr DWORD kDiscWaitMs = 15'000;
+/// The longest that one look into a drive takes: the library's look of a second, ten seconds of attempts to open the
+/// disc, the pause after the last and one more attempt. An open that has waited its own time lets the look under way
+/// then end.
+constexpr DWORD kLookUnderWayMs = 12'500;
 
 /// At any sample rate, a time below this has a frame index that fits 64 bits.
 constexpr double kMaxSeekSeconds = UINT32_MAX;
@@ -148,12 +153,18 @@ const win32::TickDeadline& CZORVSource::startWait(std::optional<win32::TickDeadl
 void CZORVSource::awaitEnd(const std::shared_ptr<const Attempt>& attempt, const win32::TickDeadline& deadline)
 {
     const CMutexUnlock unlock(m_mutex);
-    const bool hasEnded = win32::waitHandlingMessages(deadline, [&] {
+    const auto hasEnded = [&] {
         const CMutexLock lock(m_mutex);
         return m_attempt != attempt;
-    });
-    if (!hasEnded)
-        throw CLUMOError(kNoDiscText);
+    };
+    if (win32::waitHandlingMessages(deadline, hasEnded))
+        return;
+    // The attempt began before this open, so its own wait is over: what is left of it is its look into the drive,
+    // whose outcome this open shares. No message is handled meanwhile, which could start a wait of its own.
+    for (const win32::TickDeadline look(kLookUnderWayMs); !hasEnded(); getThreadManager()->yield(true)) {
+        if (look.hasPassed())
+            throw CLUMOError(kNoDiscText);
+    }
 }
 
 void CZORVSource::close()

@@ -53,6 +53,9 @@ bool waitHandlingMessages(const TickDeadline& deadline, const std::function<bool
             return false;
         if (isDone())
             return true;
+        // A look that ran past the deadline ends the wait before another message could start one more.
+        if (deadline.hasPassed())
+            return false;
     }
 }
 
