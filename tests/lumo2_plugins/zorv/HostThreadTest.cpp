@@ -266,6 +266,8 @@ TEST_F(HostThread, ALoggerThatWaitsForAThreadThatAsksTheSourceHoldsUpNeither)
 /// The limit of a wait for a disc, and on the fast clock how much later an open may end, for the pass under way then.
 constexpr DWORD kDiscWaitMs = 15'000;
 constexpr DWORD kPassMs = 3'000;
+/// The longest look into a drive, which an open that has waited its own time lets end.
+constexpr DWORD kLookMs = 12'500;
 
 /// Threads that each open a source of an empty drive, and whose timers, once all of them wait, close or open the next
 /// thread's source or their own.
@@ -404,7 +406,7 @@ TEST(HostThreads, EachOpenFindsItsDiscThatArrivesWhileTheTimersOfTheWaitingThrea
     }
 }
 
-TEST(HostThreads, AnOpenThatJoinsAnotherThreadsSlowAttemptEndsAtItsOwnLimit)
+TEST(HostThreads, AnOpenThatJoinsAnotherThreadsSlowAttemptEndsAtItsOwnLimitAndOneLook)
 {
     const StandInDrives drives{L"Q:"};
     const LoadedPlugin loaded;
@@ -418,7 +420,8 @@ TEST(HostThreads, AnOpenThatJoinsAnotherThreadsSlowAttemptEndsAtItsOwnLimit)
 
     const DWORD began = fastClock();
     EXPECT_EQ(failureOfOpen(*source), kNoDisc);
-    EXPECT_LE(fastClock() - began, kDiscWaitMs + kPassMs);
+    EXPECT_GE(fastClock() - began, kDiscWaitMs);
+    EXPECT_LE(fastClock() - began, kDiscWaitMs + kLookMs + kPassMs);
     EXPECT_EQ(watched(first), kNoDisc);
     ZORV_StandInDelay("ZORV_DriveCheckDisc", 0);
 }
