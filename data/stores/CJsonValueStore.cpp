@@ -287,6 +287,12 @@ void CJsonValueStore::checkKey(const String&, int depth) const
     checkRoomForKey(m_level + depth, "CJsonValueStore::openKey");
 }
 
+void CJsonValueStore::takeWhole(const std::function<void()>& write)
+{
+    // Nothing reaches the file before a flush.
+    write();
+}
+
 void CJsonValueStore::require(ValueStoreMode access) const
 {
     if (!includes(m_mode, access))

@@ -64,6 +64,7 @@ public:
 
     void checkValue(const String& name, const StoredValue& value, int depth) const override;
     void checkKey(const String& name, int depth) const override;
+    void takeWhole(const std::function<void()>& write) override;
 
 private:
     void require(ValueStoreMode access) const;

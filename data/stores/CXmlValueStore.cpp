@@ -206,6 +206,11 @@ void CXmlValueStore::checkValue(const String& name, const StoredValue& value, in
     XmlKey::checkAttribute(escapeName(name), textOf(value));
 }
 
+void CXmlValueStore::takeWhole(const std::function<void()>& write)
+{
+    m_file->saveOnceAfter(write);
+}
+
 void CXmlValueStore::checkKey(const String& name, int depth) const
 {
     checkRoomForKey(m_level + depth, "CXmlValueStore::openKey");

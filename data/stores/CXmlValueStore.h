@@ -66,6 +66,7 @@ public:
 
     void checkValue(const String& name, const StoredValue& value, int depth) const override;
     void checkKey(const String& name, int depth) const override;
+    void takeWhole(const std::function<void()>& write) override;
 
 private:
     /// The text of a value in the file. Throws for what the file cannot hold.

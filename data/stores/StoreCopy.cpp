@@ -50,11 +50,14 @@ StoreCopy& StoreCopy::addKey(const String& name)
 
 void StoreCopy::writeTo(IValueStore& target, const IBase& source, const char* method) const
 {
-    if (const auto* checks = cast<ICopyTarget>(&target)) {
-        if (const String refusal = findRefusal(*checks, 0, null); !refusal->isNull())
-            throw CInvalidArgError(refusal, method, &source);
+    auto* const copyTarget = cast<ICopyTarget>(&target);
+    if (!copyTarget) {
+        write(target);
+        return;
     }
-    write(target);
+    if (const String refusal = findRefusal(*copyTarget, 0, null); !refusal->isNull())
+        throw CInvalidArgError(refusal, method, &source);
+    copyTarget->takeWhole([&] { write(target); });
 }
 
 String StoreCopy::findRefusal(const ICopyTarget& target, int depth, const String& path) const

@@ -226,6 +226,12 @@ void CRegistryValueStore::checkKey(const String& name, int) const
     requireWholeName(name, L"CRegistryValueStore::createKey", this);
 }
 
+void CRegistryValueStore::takeWhole(const std::function<void()>& write)
+{
+    // The registry takes each value by itself; the checks before the copy leave it nothing to refuse.
+    write();
+}
+
 void CRegistryValueStore::requireWritable() const
 {
     // A key below opens anew with the rights that it is asked for, so a copy would write there.

@@ -61,6 +61,7 @@ public:
 
     void checkValue(const String& name, const StoredValue& value, int depth) const override;
     void checkKey(const String& name, int depth) const override;
+    void takeWhole(const std::function<void()>& write) override;
 
 private:
     static RegistryKey createKey(HKEY root, const String& subKey, REGSAM access);

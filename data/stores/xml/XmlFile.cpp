@@ -89,6 +89,24 @@ void XmlFile::read()
 void XmlFile::commit()
 {
     m_unsaved = true;
+    if (!m_isDeferring)
+        flush();
+}
+
+void XmlFile::saveOnceAfter(const std::function<void()>& change)
+{
+    if (m_isDeferring) {
+        change();
+        return;
+    }
+    m_isDeferring = true;
+    try {
+        change();
+    } catch (...) {
+        m_isDeferring = false;
+        throw;
+    }
+    m_isDeferring = false;
     flush();
 }
 
