@@ -115,24 +115,28 @@ std::string sizeText(std::size_t bytes)
     return std::to_string(bytes) + " bytes";
 }
 
-/// Takes --input_bytes out of the arguments. Empty when its value, which `given` then holds, is no number from 1 to
-/// kMaxInputBytes.
+/// Takes every --input_bytes out of the arguments; the last one counts. Empty when one of their values, which `given`
+/// then holds, is no number from 1 to kMaxInputBytes.
 std::optional<std::size_t> takeInputBytes(int& count, char** arguments, std::string_view& given)
 {
-    std::size_t bytes = kMegabyte;
+    std::optional<std::size_t> bytes = kMegabyte;
     char** const end = std::remove_if(arguments + 1, arguments + count, [&](const char* argument) {
         const std::string_view text(argument);
         if (!text.starts_with(kInputBytesOption))
             return false;
+        if (!bytes)
+            return true;
         const std::string_view value = text.substr(kInputBytesOption.size());
+        std::size_t taken = 0;
+        const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), taken);
+        const bool isTaken =
+            error == std::errc() && stop == value.data() + value.size() && taken > 0 && taken <= kMaxInputBytes;
         given = value;
-        const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
-        if (error != std::errc() || stop != value.data() + value.size() || bytes > kMaxInputBytes)
-            bytes = 0;
+        bytes = isTaken ? std::optional(taken) : std::nullopt;
         return true;
     });
     count = static_cast<int>(end - arguments);
-    return bytes > 0 ? std::optional(bytes) : std::nullopt;
+    return bytes;
 }
 
 /// Says that the inputs for the size asked for do not fit, and answers the exit code.
