@@ -12,6 +12,8 @@
 #include "data/streams/IStreamManager.h"
 #include "data/text/CTextFileReader.h"
 
+#include <utility>
+
 #include <tinyxml.h>
 
 namespace orlo {
@@ -95,19 +97,17 @@ void XmlFile::commit()
 
 void XmlFile::saveOnceAfter(const std::function<void()>& change)
 {
-    if (m_isDeferring) {
-        change();
-        return;
-    }
-    m_isDeferring = true;
+    // Within another such change, the outer one saves.
+    const bool isOutermost = !std::exchange(m_isDeferring, true);
     try {
         change();
     } catch (...) {
-        m_isDeferring = false;
+        m_isDeferring = !isOutermost;
         throw;
     }
-    m_isDeferring = false;
-    flush();
+    m_isDeferring = !isOutermost;
+    if (isOutermost)
+        flush();
 }
 
 void XmlFile::flush()
